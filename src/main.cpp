@@ -1,0 +1,6 @@
+#include "gui/app/Startup.h"
+
+int main(int argc, char *argv[])
+{
+    return tarvo::runApplication(argc, argv);
+}
