@@ -1,0 +1,273 @@
+#include "core/view/RecipeText.h"
+
+#include "core/quantity/Quantity.h"
+#include "core/records/Encoding.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace tarvo::view {
+
+namespace {
+
+std::string trimBlanks(const std::string &s)
+{
+    return TrimTrailingBlanks(TrimLeadingBlanks(s));
+}
+
+std::string listEntry(const std::vector<std::string> *list, int number)
+{
+    if (!list || number < 1 || number > static_cast<int>(list->size()))
+        return {};
+    return (*list)[number - 1];
+}
+
+std::vector<std::string> splitWords(const std::string &line)
+{
+    std::vector<std::string> words;
+    std::size_t start = 0;
+    while (start <= line.size()) {
+        const std::size_t blank = line.find(' ', start);
+        const std::size_t end = blank == std::string::npos ? line.size() : blank;
+        words.push_back(line.substr(start, end - start));
+        start = end + 1;
+    }
+    return words;
+}
+
+} // namespace
+
+std::string TermKey(const std::string &word)
+{
+    std::string key = word;
+    std::transform(key.begin(), key.end(), key.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (key.size() >= 4 && std::string("),.;s").find(key.back()) != std::string::npos)
+        key.pop_back();
+    return key;
+}
+
+void RecipeText::setLine(int index, std::string text)
+{
+    lines[index] = DisplayLine{};
+    lines[index].text = std::move(text);
+}
+
+void RecipeText::compose(const RecipeFields &fields, const ComposeContext &ctx)
+{
+    lines.fill(DisplayLine{});
+    terms.clear();
+    instructionText.clear();
+    marked = NumberOrZero(fields.mark) != 0;
+    rating = fields.rating;
+
+    photoKey = trimBlanks(fields.eigen);
+    ownPhoto = !photoKey.empty();
+    if (!ownPhoto)
+        photoKey = trimBlanks(fields.bild);
+
+    const IngredientLines ingredients = ComposeIngredientLines(
+        DecodeIngredients(fields.z, fields.zmenge), ctx.ingredient, ctx.ounces, ctx.decimalOunces);
+    int n = 0;
+    for (const IngredientLine &ingredient : ingredients.lines) {
+        setLine(n, std::string(1, kLineMarker) + ingredient.text);
+        lines[n++].ingredientCode = ingredient.code;
+    }
+    lastIngredientLine = n - 1;
+    quantityTotal = ingredients.liquidTotal;
+
+    const std::string marker(1, kLineMarker);
+    setLine(n++, "\r\n");
+    if (fields.rating > 0)
+        setLine(n++, marker + "Rating: " + std::to_string(fields.rating));
+    alcoholLine = n;
+    setLine(n++, marker + "Alcohol content: " + FormatAlcohol(fields.alk, ctx.alcoholUnit, true));
+    categoryName = listEntry(ctx.categories, fields.kat);
+    categoryLine = n;
+    setLine(n++, marker + "Category: " + categoryName);
+    if (fields.gesch >= 1)
+        setLine(n++, marker + "Flavor: " + listEntry(ctx.flavors, fields.gesch));
+    garnishRecord = fields.deko;
+    garnishLine = -1;
+    if (fields.deko > 0 && ctx.garnish) {
+        if (const auto garnish = ctx.garnish(fields.deko)) {
+            garnishLine = n;
+            setLine(n++, marker + "Garnish: " + trimBlanks(*garnish));
+        }
+    }
+    quantityLine = n;
+    setLine(n++, marker + "Quantity: " + FormatTotalQuantity(quantityTotal, ctx.ounces, ctx.decimalOunces));
+
+    if (!fields.anleitung.empty()) {
+        const Instructions parts = SplitInstructions(fields.anleitung);
+        instructionText = "\r\n" + parts.instructions;
+        if (parts.hasComment)
+            instructionText += "\r\n\r\nComment: \r\n" + parts.comment;
+        if (instructionText.size() > kMaxInstructionText)
+            instructionText.resize(kMaxInstructionText);
+    }
+    firstInstructionLine = n;
+    lastLine = n - 1;
+    scrollOffset = 0;
+    lastDrawn = -1;
+}
+
+void RecipeText::wrapInstructions(const TextWidth &width, int areaWidth, bool blockType)
+{
+    const int spaceWidth = width(" ");
+    const int limit = areaWidth - 40;
+    int current = firstInstructionLine;
+    bool full = current >= kLineStoreSize;
+    if (!full)
+        setLine(current, {});
+    int gaps = 0;
+    std::string word;
+
+    auto endLine = [&](bool hard, std::string carried) {
+        if (full)
+            return;
+        DisplayLine &line = lines[current];
+        line.text = trimBlanks(line.text);
+        line.gapWidth = 0;
+        line.remainder = 0;
+        if (blockType && !hard && gaps > 0) {
+            const int extra = limit - width(line.text);
+            line.gapWidth = extra / gaps + spaceWidth;
+            line.remainder = extra % gaps;
+        }
+        if (current + 1 >= kLineStoreSize) {
+            full = true; // a paragraph that would run past the store is cut
+            return;
+        }
+        setLine(++current, std::move(carried));
+        gaps = 0;
+    };
+    auto endWord = [&] {
+        if (word.empty() || full) {
+            word.clear();
+            return;
+        }
+        std::string &text = lines[current].text;
+        if (width(text + word) > limit) {
+            endLine(false, word + " ");
+        } else {
+            if (!text.empty())
+                ++gaps;
+            text += word + " ";
+        }
+        word.clear();
+    };
+
+    for (char c : instructionText) {
+        if (c == '\n')
+            continue;
+        if (c == ' ') {
+            endWord();
+        } else if (c == '\r') {
+            endWord();
+            if (current >= 100)
+                break;
+            endLine(true, {});
+        } else {
+            word += c;
+        }
+    }
+    endWord();
+    if (current < kLineStoreSize) {
+        lines[current].text = trimBlanks(lines[current].text);
+        lines[current].gapWidth = 0;
+        lines[current].remainder = 0;
+    }
+    lastLine = std::min(current, kLineStoreSize - 1);
+    scrollOffset = 0;
+}
+
+std::vector<DrawItem> RecipeText::layout(const TextWidth &width, const PaintSettings &settings)
+{
+    std::vector<DrawItem> items;
+    terms.clear();
+    const int spaceWidth = width(" ");
+    int y = kTextMargin;
+    lastDrawn = -1;
+    for (int i = scrollOffset; i <= lastLine && i < kLineStoreSize; ++i) {
+        if (i > scrollOffset && y + settings.lineHeight > settings.areaHeight - kTextMargin)
+            break;
+        DisplayLine &line = lines[i];
+        line.height = settings.lineHeight;
+        if (!line.text.empty() && line.text[0] == kLineMarker) {
+            const std::string text = line.text.substr(1);
+            const int w = width(text);
+            const int x = settings.centerProperties ? (settings.areaWidth - w) / 2 : kTextMargin;
+            line.left = x;
+            line.right = x + w;
+            items.push_back({text, x, y, false});
+        } else if (line.text.size() > 2) {
+            if (line.gapWidth != 0 || settings.markTerms) {
+                int x = kTextMargin;
+                int gapIndex = 0;
+                for (const std::string &w : splitWords(line.text)) {
+                    const int wordWidth = width(w);
+                    DrawItem item{w, x, y, false};
+                    if (settings.markTerms && terms.size() <= 40 && settings.findTerm && !w.empty()) {
+                        const int index = settings.findTerm(TermKey(w));
+                        if (index >= 0) {
+                            terms.push_back({index, x, y, x + wordWidth, y + line.height});
+                            item.term = true;
+                        }
+                    }
+                    items.push_back(std::move(item));
+                    x += wordWidth;
+                    if (line.gapWidth != 0)
+                        x += line.gapWidth + (gapIndex++ < line.remainder ? 1 : 0);
+                    else
+                        x += spaceWidth;
+                }
+            } else {
+                items.push_back({line.text, kTextMargin, y, false});
+            }
+        }
+        lastDrawn = i;
+        y += line.height;
+    }
+    return items;
+}
+
+int RecipeText::lineAt(int y) const
+{
+    int top = kTextMargin;
+    for (int i = scrollOffset; i <= lastDrawn && i < kLineStoreSize; ++i) {
+        const int height = lines[i].height;
+        if (top < y && y < top + height)
+            return i;
+        top += height;
+    }
+    return -1;
+}
+
+int RecipeText::termAt(int x, int y, bool markTerms) const
+{
+    if (!markTerms)
+        return -1;
+    for (const TermHit &t : terms)
+        if (t.left <= x && x < t.right && t.top <= y && y < t.bottom)
+            return t.listIndex;
+    return -1;
+}
+
+bool RecipeText::scrollDown()
+{
+    if (lastDrawn >= lastLine)
+        return false;
+    ++scrollOffset;
+    return true;
+}
+
+bool RecipeText::scrollUp()
+{
+    if (scrollOffset <= 0)
+        return false;
+    --scrollOffset;
+    return true;
+}
+
+} // namespace tarvo::view

@@ -1,0 +1,135 @@
+#pragma once
+
+#include "core/records/Encoding.h"
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The recipe view as text: the lines composed from one recipe, their word
+// wrapping, where each line and word lands when painted, and what lies under
+// a point. Pixel widths come from the caller, so the rules run without a screen.
+namespace tarvo::view {
+
+// A property or ingredient line begins with this byte; it is never drawn.
+constexpr char kLineMarker = '\x8D';
+// Lines 0..101; instructions that would wrap beyond are cut.
+constexpr int kLineStoreSize = 102;
+// The view shows at most this much of the instructions memo.
+constexpr std::size_t kMaxInstructionText = 5000;
+// Every line is drawn from this x, the first one at this y.
+constexpr int kTextMargin = 20;
+
+struct DisplayLine {
+    std::string text;
+    int gapWidth = 0;   // justified line: width of each blank; 0 = not justified
+    int remainder = 0;  // justified line: leading gaps that get one pixel more
+    int height = 0;     // set when painted
+    int left = 0;       // property line: drawn extent, set when painted
+    int right = 0;
+    int ingredientCode = 0;
+};
+
+// The fields of a recipe record the view reads.
+struct RecipeFields {
+    std::string z;
+    std::string zmenge;
+    std::string mark;
+    std::string bild;
+    std::string eigen;
+    std::string anleitung;
+    int rating = 0; // L1
+    int alk = 0;
+    int kat = 0;
+    int gesch = 0;
+    int deko = 0;
+};
+
+// What the composition needs from the tables, lists and options.
+struct ComposeContext {
+    IngredientLookup ingredient;
+    std::function<std::optional<std::string>(int record)> garnish;
+    const std::vector<std::string> *categories = nullptr;
+    const std::vector<std::string> *flavors = nullptr;
+    bool ounces = true;        // liquid unit factor 4
+    bool decimalOunces = false;
+    int alcoholUnit = 1;       // 1 proof, 2 percent
+};
+
+// Pixel widths of texts in the display font.
+using TextWidth = std::function<int(const std::string &)>;
+
+// One piece of text to draw: at (x, y) with y the line's top.
+struct DrawItem {
+    std::string text;
+    int x = 0;
+    int y = 0;
+    bool term = false; // drawn in the term colour
+};
+
+struct TermHit {
+    int listIndex = -1;
+    int left = 0, top = 0, right = 0, bottom = 0;
+};
+
+struct PaintSettings {
+    int areaWidth = 0;
+    int areaHeight = 0;
+    int lineHeight = 13;       // height of the letter "A"
+    bool centerProperties = true;
+    bool markTerms = false;
+    // First dictionary term (list index) beginning with the word, searched
+    // from the second entry and wrapping round; -1 when none.
+    std::function<int(const std::string &lowerWord)> findTerm;
+};
+
+class RecipeText {
+public:
+    // Builds the line store for one recipe; the instruction lines still need
+    // wrapInstructions().
+    void compose(const RecipeFields &fields, const ComposeContext &ctx);
+    // Wraps the instruction text into the store from the first instruction
+    // line; resets the scroll offset.
+    void wrapInstructions(const TextWidth &width, int areaWidth, bool blockType);
+    // Lays the lines out from the scroll offset: fills each drawn line's
+    // height and extent, the term table and the last drawn line.
+    std::vector<DrawItem> layout(const TextWidth &width, const PaintSettings &settings);
+
+    int lineAt(int y) const;
+    int termAt(int x, int y, bool markTerms) const;
+
+    bool scrollable() const { return lastDrawn < lastLine || scrollOffset > 0; }
+    bool scrollDown();
+    bool scrollUp();
+
+    std::array<DisplayLine, kLineStoreSize> lines;
+    int lastIngredientLine = -1;
+    int alcoholLine = -1;
+    int categoryLine = -1;
+    int garnishLine = -1;
+    int quantityLine = -1;
+    int firstInstructionLine = 0;
+    int lastLine = -1;
+    int scrollOffset = 0;
+    int lastDrawn = -1;
+    std::string categoryName;
+    int garnishRecord = 0;
+    int rating = 0;
+    bool marked = false;
+    std::string photoKey;
+    bool ownPhoto = false;
+    std::string instructionText;
+    int quantityTotal = 0;
+    std::vector<TermHit> terms;
+
+private:
+    void setLine(int index, std::string text);
+};
+
+// The word as looked up among dictionary terms: lower-cased, and when it has
+// at least four characters a trailing ")", ",", ".", ";" or "s" dropped.
+std::string TermKey(const std::string &word);
+
+} // namespace tarvo::view

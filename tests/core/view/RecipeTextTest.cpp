@@ -1,0 +1,268 @@
+#include "core/view/RecipeText.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+using namespace tarvo;
+using namespace tarvo::view;
+
+namespace {
+
+// Every character is 6 pixels wide, so widths can be worked out by hand.
+const TextWidth kWidth = [](const std::string &s) { return static_cast<int>(s.size()) * 6; };
+
+const std::vector<std::string> kCategories = {"Sour", "Highball"};
+const std::vector<std::string> kFlavors = {"fruity", "dry"};
+
+ComposeContext context(bool ounces = true, bool decimal = false, int alcoholUnit = 1)
+{
+    static const std::map<int, IngredientDetails> ingredients = {
+        {1, {"White rum", 0, 80}}, {2, {"Lime", 2, 0}}, {3, {"Crushed ice", 3, 0}},
+        {4, {"Aromatic bitters", 4, 90}}, {5, {"Sugar", 1, 0}},
+    };
+    ComposeContext ctx;
+    ctx.ingredient = [](int code) -> std::optional<IngredientDetails> {
+        const auto it = ingredients.find(code);
+        if (it == ingredients.end())
+            return std::nullopt;
+        return it->second;
+    };
+    ctx.garnish = [](int record) -> std::optional<std::string> {
+        if (record == 7)
+            return std::string("Lime wheel   ");
+        return std::nullopt;
+    };
+    ctx.categories = &kCategories;
+    ctx.flavors = &kFlavors;
+    ctx.ounces = ounces;
+    ctx.decimalOunces = decimal;
+    ctx.alcoholUnit = alcoholUnit;
+    return ctx;
+}
+
+RecipeFields daiquiri()
+{
+    RecipeFields f;
+    //        code 3 (none) stands first but is listed last
+    f.z = "    3    1    2  999    4";
+    f.zmenge = "    0    6    2    1    3";
+    f.mark = "1";
+    f.rating = 2;
+    f.alk = 81;
+    f.kat = 1;
+    f.gesch = 2;
+    f.deko = 7;
+    f.bild = "  523 ";
+    f.anleitung = "Shake well.\r\nStrain.\xFE\xFDGood cold.";
+    return f;
+}
+
+std::vector<std::string> texts(const RecipeText &view)
+{
+    std::vector<std::string> out;
+    for (int i = 0; i <= view.lastLine; ++i)
+        out.push_back(view.lines[i].text);
+    return out;
+}
+
+const std::string M(1, kLineMarker);
+
+} // namespace
+
+TEST(RecipeText, ComposesIngredientAndPropertyLines)
+{
+    RecipeText view;
+    view.compose(daiquiri(), context());
+    const std::vector<std::string> expected = {
+        M + "1\xBD oz.  White rum", M + "2   Lime", M + "3 dash  Aromatic bitters",
+        M + "Crushed ice", M + "not in the database!", "\r\n", M + "Rating: 2",
+        M + "Alcohol content: 81 proof", M + "Category: Sour", M + "Flavor: dry",
+        M + "Garnish: Lime wheel", M + "Quantity: 1\xBD oz.",
+    };
+    EXPECT_EQ(texts(view), expected);
+    EXPECT_EQ(view.lastIngredientLine, 4);
+    EXPECT_EQ(view.lines[0].ingredientCode, 1);
+    EXPECT_EQ(view.lines[4].ingredientCode, 999);
+    EXPECT_EQ(view.alcoholLine, 7);
+    EXPECT_EQ(view.categoryLine, 8);
+    EXPECT_EQ(view.garnishLine, 10);
+    EXPECT_EQ(view.quantityLine, 11);
+    EXPECT_EQ(view.firstInstructionLine, 12);
+    EXPECT_EQ(view.categoryName, "Sour");
+    EXPECT_TRUE(view.marked);
+    EXPECT_EQ(view.photoKey, "523");
+    EXPECT_FALSE(view.ownPhoto);
+    EXPECT_EQ(view.instructionText, "\r\nShake well.\r\nStrain.\r\n\r\nComment: \r\nGood cold.");
+}
+
+TEST(RecipeText, OptionalLinesAndUnitsFollowTheRecordAndOptions)
+{
+    struct Case {
+        const char *what;
+        int rating, gesch, deko, kat, alk;
+        bool ounces, decimal;
+        int alcoholUnit;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {"nothing optional, percent, cl", 0, 0, 0, 1, 81, false, false, 2,
+         {M + "6 cl  White rum", "\r\n", M + "Alcohol content: 40%", M + "Category: Sour", M + "Quantity: 6 cl"}},
+        {"decimal ounces, garnish unreadable, category outside list", 0, 0, 8, 5, 0, true, true, 1,
+         {M + "1.5 oz.  White rum", "\r\n", M + "Alcohol content: 0 proof", M + "Category: ", M + "Quantity: 1.5 oz."}},
+    };
+    for (const Case &c : cases) {
+        RecipeFields f;
+        f.z = "    1";
+        f.zmenge = "    6";
+        f.rating = c.rating;
+        f.gesch = c.gesch;
+        f.deko = c.deko;
+        f.kat = c.kat;
+        f.alk = c.alk;
+        RecipeText view;
+        view.compose(f, context(c.ounces, c.decimal, c.alcoholUnit));
+        EXPECT_EQ(texts(view), c.expected) << c.what;
+        EXPECT_EQ(view.garnishLine, -1) << c.what;
+        EXPECT_TRUE(view.instructionText.empty()) << c.what;
+    }
+}
+
+TEST(RecipeText, RecipeWithoutIngredientsStartsWithTheSeparator)
+{
+    RecipeFields f;
+    f.eigen = " MYPIC ";
+    f.bild = "e";
+    f.mark = "x";
+    RecipeText view;
+    view.compose(f, context());
+    EXPECT_EQ(view.lastIngredientLine, -1);
+    EXPECT_EQ(view.lines[0].text, "\r\n");
+    EXPECT_EQ(view.photoKey, "MYPIC");
+    EXPECT_TRUE(view.ownPhoto);
+    EXPECT_FALSE(view.marked);
+}
+
+TEST(RecipeText, WrapsAndJustifiesInstructions)
+{
+    RecipeFields f;
+    // area 160 -> limit 120 pixels = 20 characters
+    f.anleitung = "aaaa bbbb cccc dddd eeee ffff\r\ngg\r\n" + std::string(25, 'x') + " yy";
+    RecipeText view;
+    view.compose(f, context());
+    view.wrapInstructions(kWidth, 160, true);
+    const int first = view.firstInstructionLine;
+    std::vector<std::string> got;
+    for (int i = first; i <= view.lastLine; ++i)
+        got.push_back(view.lines[i].text);
+    // One empty line, then the paragraph, then a long word on a line of its own
+    // after an empty line.
+    const std::vector<std::string> expected = {"", "aaaa bbbb cccc dddd", "eeee ffff", "gg", "",
+                                               std::string(25, 'x'), "yy"};
+    EXPECT_EQ(got, expected);
+    // "aaaa bbbb cccc dddd" is 114 pixels: 6 spare over three gaps -> gaps of 2 + 6.
+    EXPECT_EQ(view.lines[first + 1].gapWidth, 8);
+    EXPECT_EQ(view.lines[first + 1].remainder, 0);
+    // The last line of a paragraph and hard-broken lines stay left-aligned.
+    EXPECT_EQ(view.lines[first + 2].gapWidth, 0);
+    EXPECT_EQ(view.lines[view.lastLine].gapWidth, 0);
+
+    view.wrapInstructions(kWidth, 160, false);
+    EXPECT_EQ(view.lines[first + 1].gapWidth, 0);
+}
+
+TEST(RecipeText, WrappingStopsAtTheEndOfTheLineStore)
+{
+    RecipeFields f;
+    for (int i = 0; i < 150; ++i)
+        f.anleitung += "line\r\n";
+    RecipeText view;
+    view.compose(f, context());
+    view.wrapInstructions(kWidth, 400, true);
+    EXPECT_LE(view.lastLine, kLineStoreSize - 1);
+    EXPECT_EQ(view.lines[100].text, "line");
+}
+
+TEST(RecipeText, LayoutPlacesLinesAndFindsLinesAndTerms)
+{
+    RecipeFields f;
+    f.z = "    1";
+    f.zmenge = "    4";
+    f.kat = 1;
+    f.anleitung = "Shake with ice. Serve in a coupe.\r\nA";
+    RecipeText view;
+    view.compose(f, context(false));
+    view.wrapInstructions(kWidth, 600, false);
+
+    PaintSettings settings;
+    settings.areaWidth = 600;
+    settings.areaHeight = 1000;
+    settings.lineHeight = 13;
+    settings.centerProperties = true;
+    settings.markTerms = true;
+    settings.findTerm = [](const std::string &key) { return key == "coupe" ? 3 : (key == "shake" ? 9 : -1); };
+    const std::vector<DrawItem> items = view.layout(kWidth, settings);
+
+    // The first line is centred: "4 cl  White rum" is 15 characters = 90 pixels.
+    ASSERT_FALSE(items.empty());
+    EXPECT_EQ(items[0].text, "4 cl  White rum");
+    EXPECT_EQ(items[0].x, (600 - 90) / 2);
+    EXPECT_EQ(items[0].y, kTextMargin);
+    EXPECT_EQ(view.lines[0].left, 255);
+    EXPECT_EQ(view.lines[0].right, 345);
+    // The lone "A" is never drawn; the separator and the empty line neither.
+    for (const DrawItem &item : items)
+        EXPECT_NE(item.text, "A");
+    // Terms are found with a trailing full stop dropped and marked for colour.
+    ASSERT_EQ(view.terms.size(), 2u);
+    EXPECT_EQ(view.terms[0].listIndex, 9);
+    EXPECT_EQ(view.terms[1].listIndex, 3);
+    const TermHit coupe = view.terms[1];
+    EXPECT_EQ(view.termAt(coupe.left, coupe.top, true), 3);
+    EXPECT_EQ(view.termAt(coupe.right, coupe.top, true), -1);
+    EXPECT_EQ(view.termAt(coupe.left, coupe.top, false), -1);
+
+    // Line hit test: bounds excluded.
+    EXPECT_EQ(view.lineAt(kTextMargin), -1);
+    EXPECT_EQ(view.lineAt(kTextMargin + 1), 0);
+    EXPECT_EQ(view.lineAt(kTextMargin + 13), -1);
+    EXPECT_EQ(view.lineAt(kTextMargin + 14), 1);
+    EXPECT_EQ(view.lineAt(kTextMargin + 13 * view.categoryLine + 5), view.categoryLine);
+}
+
+TEST(RecipeText, ScrollingStopsAtBothEnds)
+{
+    RecipeFields f;
+    for (int i = 0; i < 30; ++i)
+        f.anleitung += "some words here\r\n";
+    RecipeText view;
+    view.compose(f, context());
+    view.wrapInstructions(kWidth, 600, false);
+    PaintSettings settings;
+    settings.areaWidth = 600;
+    settings.areaHeight = 13 * 10 + 40; // ten lines fit
+    view.layout(kWidth, settings);
+    EXPECT_EQ(view.lastDrawn, 9);
+    EXPECT_TRUE(view.scrollable());
+    EXPECT_FALSE(view.scrollUp());
+    int steps = 0;
+    while (view.scrollDown()) {
+        view.layout(kWidth, settings);
+        ++steps;
+    }
+    EXPECT_EQ(view.lastDrawn, view.lastLine);
+    EXPECT_EQ(steps, view.lastLine - 9);
+    EXPECT_EQ(view.lineAt(kTextMargin + 5), view.scrollOffset);
+    while (view.scrollUp())
+        ;
+    EXPECT_EQ(view.scrollOffset, 0);
+}
+
+TEST(RecipeText, TermKeyDropsOneTrailingPunctuationOrPluralS)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"Shakers", "shaker"}, {"ice.", "ice"}, {"Coupe,", "coupe"}, {"(muddle)", "(muddle"},
+        {"Rye.", "rye"}, {"gas", "gas"}, {"ice", "ice"}, {"Gins", "gin"}, {"glass", "glas"},
+    };
+    for (const auto &[word, key] : cases)
+        EXPECT_EQ(TermKey(word), key) << word;
+}
