@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Result.h"
+#include "core/quantity/Quantity.h"
 
 #include <functional>
 #include <optional>
