@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+#include <QWidget>
+
+class QTextBrowser;
+
+namespace tarvo {
+
+// The help viewer: shows <program dir>/help/<context>.html, or the contents
+// page index.html when asked for the contents or when a page is missing.
+class HelpWindow : public QWidget {
+    Q_OBJECT
+public:
+    // `programDirectory` ends in '/'.
+    explicit HelpWindow(const QString &programDirectory, QWidget *parent = nullptr);
+
+    void showContext(int context);
+    void showContents();
+
+    // The page that would be shown for a context (the contents page when missing).
+    QUrl pageFor(int context) const;
+    QUrl contentsPage() const;
+    QUrl currentPage() const;
+    QTextBrowser *browser() const { return m_browser; }
+
+private:
+    void showPage(const QUrl &page);
+
+    QString m_helpDirectory;
+    QTextBrowser *m_browser;
+};
+
+} // namespace tarvo
