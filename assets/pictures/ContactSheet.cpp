@@ -1,0 +1,314 @@
+#include "ContactSheet.h"
+
+#include "Paint.h"
+
+#include <QDir>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace pictures {
+
+namespace {
+
+const QColor Face(212, 208, 200), Highlight(255, 255, 255), Shadow(128, 128, 128), FrameLine(64, 64, 64);
+
+struct Motif {
+    const char *caption, *background, *mainSet, *dialogSet;
+    QColor accent;
+};
+
+const Motif Motifs[] = {
+    {"Oriental", "K1_", "ORI_D", "ORI_F", QColor(14, 25, 123)},
+    {"Beachcomber", "K2_", "BEACH_D", "BEACH_F", QColor(0, 167, 128)},
+    {"Top of the World", "K3_", "TOP_D", "TOP2_F", QColor(14, 25, 123)},
+    {"Shepard", "K2_", "BEACH_D", "BEA2_F", QColor(207, 87, 0)},
+    {"Raffles", "K1_", "ORI_F", "TOP_F", QColor(190, 110, 30)},
+    {"Lexington", "K2_", "BEA2_F", "TOP2_F", QColor(14, 25, 123)},
+    {"Route 256", "", "LOW_D", "LOW_F", QColor(0, 128, 128)},
+};
+
+struct Frame {
+    QImage top, bottom, right, left;
+    explicit Frame(const QString &path)
+        : top(path + "O.BMP"), bottom(path + "U.BMP"), right(path + "R.BMP"), left(path + "L.BMP")
+    {
+    }
+};
+
+// Repeats `source` over `target` from its top-left corner, the last copy cut.
+void tile(QPainter &p, const QRect &target, const QImage &image, const QRect &source)
+{
+    if (source.isEmpty() || target.isEmpty())
+        return;
+    p.save();
+    p.setClipRect(target);
+    for (int y = target.top(); y < target.bottom() + 1; y += source.height())
+        for (int x = target.left(); x < target.right() + 1; x += source.width())
+            p.drawImage(QPoint(x, y), image, source);
+    p.restore();
+}
+
+void raised(QPainter &p, const QRect &r, bool sunken = false)
+{
+    p.setPen(sunken ? Shadow : Highlight);
+    p.drawLine(r.left(), r.top(), r.right(), r.top());
+    p.drawLine(r.left(), r.top(), r.left(), r.bottom());
+    p.setPen(sunken ? Highlight : FrameLine);
+    p.drawLine(r.left(), r.bottom(), r.right(), r.bottom());
+    p.drawLine(r.right(), r.top(), r.right(), r.bottom());
+}
+
+// The main window's lower panel, cut from the frame pictures piece by piece.
+void paintMainFrame(QPainter &p, int W, int H, const Frame &f)
+{
+    p.fillRect(0, 0, W, H, Face);
+    p.drawImage(QPoint(0, 0), f.top, QRect(0, 0, 210, 11));
+    tile(p, QRect(0, 11, 11, H - 14), f.left, QRect(0, 0, 11, f.left.height() - 3));
+    p.drawImage(QPoint(0, H - 3), f.left, QRect(0, f.left.height() - 3, 11, 3));
+    tile(p, QRect(11, H - 11, W - 12, 11), f.bottom, QRect(0, f.bottom.height() - 11, f.bottom.width(), 11));
+    p.drawImage(QPoint(W - 12, H - 11), f.right, QRect(f.right.width() - 12, f.right.height() - 11, 12, 11));
+    tile(p, QRect(210, 0, W - 213, 44), f.top, QRect(5, 0, f.top.width() - 11, 44));
+    p.drawImage(QPoint(W - 3, 0), f.top, QRect(f.top.width() - 3, 0, 3, 43));
+    tile(p, QRect(W - 12, 43, 12, H - 46), f.right, QRect(f.right.width() - 12, 0, 12, f.right.height() - 3));
+    const QImage panel = p.device()->devType() == QInternal::Image
+                             ? static_cast<QImage *>(p.device())->copy(0, 0, W, H)
+                             : QImage();
+    p.drawImage(QRect(211, 44, 2, H - 55), panel, QRect(4, 44, 2, H - 55));
+    p.drawImage(QRect(219, 44, 2, H - 55), panel, QRect(8, 44, 2, H - 55));
+    p.drawImage(QRect(227, 44, 2, H - 55), panel, QRect(W - 10, 44, 2, H - 55));
+    raised(p, QRect(12, 12, 197, H - 25));
+    raised(p, QRect(39, 43, 144, 203), true);
+    p.fillRect(QRect(W - 36, 16, 23, 23), Face);
+    raised(p, QRect(W - 36, 16, 23, 23));
+    raised(p, QRect(214, 45, 3, H - 58));
+    raised(p, QRect(222, 45, 3, H - 58));
+    raised(p, QRect(230, 45, W - 245, H - 58));
+    raised(p, QRect(255, 70, W - 293, H - 108), true);
+}
+
+void paintBanner(QPainter &p, int W, const QString &name)
+{
+    const int w = std::min(520, W - 300), left = 255 + (W - w - 295) / 2;
+    const QFont font = pixelFont("Liberation Sans", 26, true);
+    p.setFont(font);
+    const int t = p.fontMetrics().horizontalAdvance(name);
+    int x = (w - t) / 2;
+    if (x < 8)
+        x = 14;
+    p.setPen(Qt::black);
+    p.drawText(left + x + 2, 5 + 4 + 27, name);
+    p.setPen(Qt::white);
+    p.drawText(left + x, 5 + 2 + 27, name);
+    for (const auto &[a, b] : {std::pair{left, left + x - 8}, std::pair{left + w - x + 8, left + 520}}) {
+        const int right = std::min(b, left + w);
+        if (right <= a)
+            continue;
+        raised(p, QRect(a, 24, right - a, 5));
+    }
+}
+
+void paintRecipeText(QPainter &p, const QRect &area, const QImage &background, bool dark)
+{
+    p.save();
+    p.setClipRect(area);
+    if (background.isNull())
+        p.fillRect(area, Face);
+    else
+        tile(p, area, background, background.rect());
+    const QColor text = background.isNull() ? QColor(0, 0, 0) : dark ? QColor(255, 255, 255) : QColor(0, 0, 0);
+    const QColor term = background.isNull() ? QColor(0, 0, 128) : dark ? QColor(200, 255, 200) : QColor(0, 0, 128);
+    p.setFont(pixelFont("Liberation Sans", 13));
+    const char *lines[] = {"4 cl  Gin", "2 cl  Cointreau", "2 cl  Lemon juice", "1 dash  Orange bitters", "",
+                           "Alcohol content: 52 proof", "Category: Sour", "Garnish: Lemon twist", "", nullptr};
+    int y = area.top() + 20;
+    for (const char **l = lines; *l; ++l, y += 16) {
+        p.setPen(QString(*l).startsWith("Category") ? term : text);
+        p.drawText(area.left() + 20, y, QString::fromLatin1(*l));
+    }
+    p.setPen(text);
+    p.drawText(area.left() + 20, y, "Shake with ice and strain into a chilled");
+    p.setPen(term);
+    p.drawText(area.left() + 20, y + 16, "cocktail glass.");
+    p.restore();
+}
+
+QImage mockMain(const QString &dataDir, const Motif &m, bool dark, const QImage &photo)
+{
+    const int W = 600, H = 400;
+    QImage img(W, H, QImage::Format_RGB32);
+    QPainter p(&img);
+    paintMainFrame(p, W, H, Frame(dataDir + "/" + m.mainSet));
+    paintBanner(p, W, "White Lady");
+    p.drawImage(41, 45, photo);
+    const QImage background = *m.background ? QImage(dataDir + "/" + m.background + (dark ? "D.BMP" : "H.BMP")) : QImage();
+    paintRecipeText(p, QRect(257, 72, W - 296, H - 111), background, dark);
+    p.fillRect(QRect(36, 253, 150, 20), Qt::white);
+    raised(p, QRect(36, 253, 150, 20), true);
+    p.fillRect(QRect(36, 283, 150, H - 253 - 52 - 20), Qt::white);
+    raised(p, QRect(36, 283, 150, H - 253 - 52 - 20), true);
+    p.setPen(Qt::black);
+    p.setFont(pixelFont("Liberation Sans", 11));
+    const char *names[] = {"Whiskey Sour", "White Lady", "White Russian", "Yellow Bird", "Zombie"};
+    for (int i = 0; i < 5; ++i) {
+        if (i == 1)
+            p.fillRect(QRect(37, 284 + 13 * i, 148, 13), QColor(0, 0, 128));
+        p.setPen(i == 1 ? Qt::white : Qt::black);
+        p.drawText(40, 294 + 13 * i, names[i]);
+    }
+    p.setPen(Qt::black);
+    p.drawText(40, 266, "White Lady");
+    const QImage mark(dataDir + "/ICONS/MARK.PNG");
+    if (!mark.isNull())
+        p.drawImage(W - 34, 18, mark);
+    return img;
+}
+
+QImage mockDialog(const QString &dataDir, const Motif &m, const QString &caption)
+{
+    const int cw = 300, ch = 150;
+    QImage img(cw, ch, QImage::Format_RGB32);
+    img.fill(Face);
+    QPainter p(&img);
+    const Frame f(dataDir + "/" + m.dialogSet);
+    raised(p, QRect(8, 25, cw - 17, ch - 34), true);
+    raised(p, QRect(cw - 32, 31, 15, 14));
+    raised(p, QRect(cw - 32, 47, 15, 14));
+    for (int x : {cw - 32, cw - 26, cw - 20}) {
+        raised(p, QRect(x, 65, 3, ch - 74));
+        raised(p, QRect(x, 24, 3, 5));
+        p.setPen(m.accent);
+        p.drawLine(x + 1, 65, x + 1, ch - 7);
+        p.drawLine(x + 1, 24, x + 1, 29);
+    }
+    p.setPen(Qt::black);
+    p.drawLine(cw - 28, 35, cw - 21, 42);
+    p.drawLine(cw - 29, 35, cw - 22, 42);
+    p.drawLine(cw - 29, 41, cw - 22, 34);
+    p.drawLine(cw - 28, 41, cw - 21, 34);
+    p.drawImage(QPoint(0, 0), f.top, QRect(0, 0, 3, 23));
+    tile(p, QRect(0, 11, 7, ch - 14), f.left, QRect(0, 0, 7, f.left.height() - 3));
+    p.drawImage(QPoint(0, ch - 3), f.left, QRect(0, f.left.height() - 3, 7, 3));
+    tile(p, QRect(cw - 7, 24, 7, ch - 24), f.right, QRect(f.right.width() - 7, 0, 7, f.right.height() - 3));
+    tile(p, QRect(7, ch - 7, cw - 8, 7), f.bottom, QRect(0, f.bottom.height() - 7, f.bottom.width(), 7));
+    p.drawImage(QPoint(cw - 15, ch - 7), f.right, QRect(f.right.width() - 15, f.right.height() - 7, 15, 7));
+    tile(p, QRect(3, 0, cw - 6, 24), f.top, QRect(5, 0, f.top.width() - 11, 24));
+    p.drawImage(QPoint(cw - 3, 0), f.top, QRect(f.top.width() - 3, 0, 3, 23));
+    p.setFont(pixelFont("Liberation Sans", 11, true));
+    p.setPen(Qt::black);
+    p.drawText(QPoint(11, 6 + 12), caption);
+    p.setPen(Qt::white);
+    p.drawText(QPoint(10, 5 + 12), caption);
+    p.setFont(pixelFont("Liberation Sans", 12, true));
+    p.setPen(Qt::black);
+    p.drawText(cw - 28, 58, "?");
+    p.setFont(pixelFont("Liberation Sans", 11));
+    p.drawText(QRect(20, 40, cw - 70, 60), Qt::AlignCenter | Qt::TextWordWrap,
+               "Do you really want to clear all marks?");
+    for (const auto &[x, text] : {std::pair{60, "Yes"}, std::pair{150, "No"}}) {
+        raised(p, QRect(x, ch - 45, 75, 23));
+        p.drawText(QRect(x, ch - 45, 75, 23), Qt::AlignCenter, text);
+    }
+    return img;
+}
+
+QStringList photoFiles(const QString &picDir)
+{
+    QStringList files;
+    const QDir root(picDir);
+    for (const QString &folder : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+        if (folder == "EXTRA")
+            continue;
+        for (const QString &f : QDir(root.filePath(folder)).entryList({"*.JPG"}, QDir::Files, QDir::Name))
+            files << root.filePath(folder + "/" + f);
+    }
+    return files;
+}
+
+} // namespace
+
+QImage contactSheet(const QString &dataDir, const QString &picDir)
+{
+    const QStringList photos = photoFiles(picDir);
+    const QStringList extras = QDir(picDir + "/EXTRA").entryList({"*.JPG"}, QDir::Files, QDir::Name);
+    const int columns = 2, cellW = 620 + 310, cellH = 420;
+    const int motifRows = (7 + columns - 1) / columns;
+    const int photoCols = columns * cellW / 146;
+    const int shownPhotos = std::min<int>(int(photos.size()), photoCols * 6);
+    const int photoRows = (shownPhotos + photoCols - 1) / photoCols;
+    const int extraCols = columns * cellW / 166;
+    const int shownExtras = std::min<int>(int(extras.size()), extraCols * 2);
+    const int extraRows = (shownExtras + extraCols - 1) / extraCols;
+    const int uiTop = motifRows * cellH + 10;
+    const int photoTop = uiTop + 330;
+    const int extraTop = photoTop + photoRows * 206 + 10;
+    QImage sheet(columns * cellW + 10, extraTop + extraRows * 126 + 10, QImage::Format_RGB32);
+    sheet.fill(QColor(60, 60, 64));
+    QPainter p(&sheet);
+    const QImage photo = photos.isEmpty() ? QImage(dataDir + "/DEFAULT.BMP") : QImage(photos.value(photos.size() / 3));
+    for (int i = 0; i < 7; ++i) {
+        const int x = 10 + (i % columns) * cellW, y = 10 + (i / columns) * cellH;
+        p.drawImage(x, y, mockMain(dataDir, Motifs[i], i % 2 == 0, photo));
+        p.drawImage(x + 610, y, mockDialog(dataDir, Motifs[i], "Question"));
+        p.drawImage(x + 610, y + 160, mockDialog(dataDir, Motifs[i], Motifs[i].caption));
+        if (*Motifs[i].background) {
+            p.drawImage(QRect(x + 610, y + 320, 120, 80), QImage(dataDir + "/" + Motifs[i].background + "D.BMP"),
+                        QRect(0, 0, 180, 120));
+            p.drawImage(QRect(x + 740, y + 320, 120, 80), QImage(dataDir + "/" + Motifs[i].background + "H.BMP"),
+                        QRect(0, 0, 180, 120));
+        }
+    }
+    // Interface pictures: toolbars, splash, placeholders, wizard pictures.
+    int x = 10, y = uiTop;
+    p.fillRect(QRect(x, y, 11 * 56 + 10, 52), Face);
+    p.fillRect(QRect(x, y + 56, 11 * 56 + 10, 52), Face);
+    for (int n = 1; n <= 11; ++n) {
+        p.drawImage(x + 5 + 56 * (n - 1), y + 4, QImage(dataDir + QString("/ICONS/HI%1.PNG").arg(n, 2, 10, QChar('0'))));
+        const QImage lo(dataDir + QString("/ICONS/LO%1.PNG").arg(n, 2, 10, QChar('0')));
+        p.drawImage(x + 5 + 56 * (n - 1) + (48 - lo.width()) / 2, y + 60 + (44 - lo.height()) / 2, lo);
+    }
+    int rx = x;
+    for (int n = 0; n <= 6; ++n, rx += 30)
+        p.drawImage(rx, y + 116, QImage(dataDir + QString("/ICONS/RATING%1.PNG").arg(n)));
+    for (const char *f : {"MARK.PNG", "CURSOR_1.PNG", "LISTDOWN.PNG", "LISTUP.PNG"}) {
+        const QImage icon(dataDir + "/ICONS/" + f);
+        p.fillRect(QRect(rx, y + 116, icon.width(), icon.height()), Face);
+        p.drawImage(rx, y + 116, icon);
+        rx += icon.width() + 8;
+    }
+    int wx = x;
+    for (const char *f : {"DEFAULT.BMP", "DEF16.BMP", "DD.BMP", "BD.BMP"}) {
+        const QImage img(dataDir + "/" + f);
+        p.drawImage(wx, y + 150, img);
+        wx += img.width() + 6;
+    }
+    for (const char *f : {"c1.bmp", "c2.bmp", "c3.bmp", "c4.bmp", "c5.bmp", "e1.bmp"}) {
+        const QImage img(dataDir + "/" + f);
+        p.drawImage(QRect(wx, y + 150, img.width() * 170 / std::max(1, img.height()), 170), img);
+        wx += img.width() * 170 / std::max(1, img.height()) + 6;
+    }
+    const QImage intro(dataDir + "/INTROHI.JPG");
+    const int ix = 11 * 56 + 30;
+    p.drawImage(QRect(ix, y, intro.width() * 140 / std::max(1, intro.height()), 140), intro);
+    const QImage werbung(dataDir + "/WERBUNG.BMP");
+    p.drawImage(QRect(ix + intro.width() * 140 / std::max(1, intro.height()) + 10, y,
+                      werbung.width() * 140 / std::max(1, werbung.height()), 140), werbung);
+    int bx = wx + 10, by = y + 150;
+    for (int n = 1; n <= 5; ++n) {
+        const QImage img(dataDir + QString("/b%1.bmp").arg(n));
+        p.drawImage(bx, by, img);
+        by += img.height() + 4;
+        if (by > y + 300) {
+            by = y + 150;
+            bx += 420;
+        }
+    }
+    for (int i = 0; i < shownPhotos; ++i)
+        p.drawImage(10 + (i % photoCols) * 146, photoTop + (i / photoCols) * 206, QImage(photos[i]));
+    for (int i = 0; i < shownExtras; ++i)
+        p.drawImage(10 + (i % extraCols) * 166, extraTop + (i / extraCols) * 126,
+                    QImage(picDir + "/EXTRA/" + extras[i]));
+    return sheet;
+}
+
+} // namespace pictures

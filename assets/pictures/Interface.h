@@ -1,0 +1,5 @@
+#pragma once
+#include <QString>
+namespace pictures {
+bool writeInterface(const QString &dataDir);
+}

@@ -1,0 +1,65 @@
+// Paints every picture of the installation: skins, interface pictures, drink
+// photos and dictionary pictures. Run at build time without a display.
+
+#include "ContactSheet.h"
+#include "Interface.h"
+#include "Motifs.h"
+#include "Paint.h"
+#include "Photos.h"
+
+#include <QGuiApplication>
+#include <QStringList>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+int usage()
+{
+    std::fprintf(stderr,
+                 "usage: tarvo_pictures --source <data folder> --data <DATA> --pic <PIC>\n"
+                 "                      [--photos <n>] [--contact-sheet <file.png>]\n"
+                 "  --photos n          paint only the first n drink photos (for quick checks)\n"
+                 "  --contact-sheet f   after writing, put an overview of the pictures into f\n");
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // Painting text needs a GUI application, but never a screen.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+
+    QString source, dataDir, picDir, sheet;
+    int photoLimit = -1;
+    const QStringList args = app.arguments();
+    for (int i = 1; i < args.size(); ++i) {
+        const QString &a = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (a == "--source" && hasValue)
+            source = args[++i];
+        else if (a == "--data" && hasValue)
+            dataDir = args[++i];
+        else if (a == "--pic" && hasValue)
+            picDir = args[++i];
+        else if (a == "--contact-sheet" && hasValue)
+            sheet = args[++i];
+        else if (a == "--photos" && hasValue)
+            photoLimit = args[++i].toInt();
+        else
+            return usage();
+    }
+    if (source.isEmpty() || dataDir.isEmpty() || picDir.isEmpty())
+        return usage();
+
+    bool ok = pictures::writeMotifs(dataDir);
+    ok &= pictures::writeInterface(dataDir);
+    ok &= pictures::writePhotos(source, picDir, photoLimit);
+    ok &= pictures::writeExtras(source, picDir);
+    if (!sheet.isEmpty())
+        ok &= pictures::savePng(pictures::contactSheet(dataDir, picDir), sheet);
+    return ok ? EXIT_SUCCESS : EXIT_FAILURE;
+}
