@@ -1,0 +1,94 @@
+#include "core/records/Database.h"
+
+#include <filesystem>
+
+namespace tarvo {
+
+Database::Database()
+    : m_re(m_environment), m_zu(m_environment), m_de(m_environment), m_ba(m_environment),
+      m_kd(m_environment), m_recipes(m_re), m_ingredients(m_zu), m_garnishes(m_de),
+      m_dictionary(m_ba), m_print(m_kd)
+{
+    m_environment.setShowDeleted(false);
+}
+
+Database::~Database()
+{
+    close();
+}
+
+Status Database::openTable(xbase::Table &table, TableId id, BoundTable &view)
+{
+    table.setDirectory(m_directory);
+    table.setTableName(tableName(id));
+    table.setReadOnly(m_readOnly);
+    if (id == TableId::Recipes)
+        table.setPassword(kRecipeTablePassword);
+    if (Status s = table.open(); !s)
+        return s;
+    if (Status s = view.bind(); !s) {
+        table.close();
+        return s;
+    }
+    return {};
+}
+
+Status Database::open(const std::string &dataDirectory)
+{
+    close();
+    m_directory = dataDirectory;
+    Status s = openTable(m_re, TableId::Recipes, m_recipes);
+    if (s)
+        s = openTable(m_zu, TableId::Ingredients, m_ingredients);
+    if (s)
+        s = openTable(m_de, TableId::Garnishes, m_garnishes);
+    if (s)
+        s = openTable(m_ba, TableId::Dictionary, m_dictionary);
+    if (s)
+        s = m_zu.buildIndexTag(zu::IndexTag, zu::INDEX);
+    if (s)
+        s = m_zu.setOrder(m_zu.tagNumber(zu::IndexTag));
+    if (!s) {
+        close();
+        return s;
+    }
+    m_zu.goTop();
+    return {};
+}
+
+Status Database::close()
+{
+    Status result;
+    for (xbase::Table *t : {&m_kd, &m_ba, &m_de, &m_zu, &m_re})
+        if (Status s = t->close(); !s && result)
+            result = s;
+    return result;
+}
+
+Status Database::openPrintTable()
+{
+    if (m_kd.isOpen())
+        return {};
+    std::error_code ec;
+    const std::filesystem::path path = std::filesystem::path(m_directory) / tableName(TableId::Print);
+    if (!std::filesystem::exists(path, ec))
+        if (Status s = createTable(m_directory, TableId::Print); !s)
+            return s;
+    return openTable(m_kd, TableId::Print, m_print);
+}
+
+Status Database::closePrintTable()
+{
+    return m_kd.close();
+}
+
+Status Database::createAll(const std::string &dataDirectory)
+{
+    for (TableId id : {TableId::Recipes, TableId::Ingredients, TableId::Garnishes,
+                       TableId::Dictionary, TableId::Print})
+        if (Status s = createTable(dataDirectory, id); !s)
+            return s;
+    return {};
+}
+
+} // namespace tarvo
