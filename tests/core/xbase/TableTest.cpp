@@ -1,6 +1,6 @@
 #include "core/xbase/Table.h"
 
-#include "TempDir.h"
+#include "../support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +10,7 @@
 
 using namespace tarvo;
 using namespace tarvo::xbase;
-using tarvo::testing::readFile;
 using tarvo::testing::TempDir;
-using tarvo::testing::writeFile;
 
 namespace {
 
@@ -35,11 +33,11 @@ protected:
     TempDir dir;
     Environment env;
 
-    void SetUp() override { ASSERT_TRUE(Table::create(dir.path(), "T", kFields)); }
+    void SetUp() override { ASSERT_TRUE(Table::create(dir.dir(), "T", kFields)); }
 
     void openTable(Table &t, bool readOnly = false)
     {
-        t.setDirectory(dir.path());
+        t.setDirectory(dir.dir());
         t.setTableName("T");
         t.setReadOnly(readOnly);
         const Status s = t.open();
@@ -104,7 +102,7 @@ TEST_F(TableTest, WrittenRecordsReadBackAfterReopening)
 TEST_F(TableTest, FileLayoutIsFoxProWithFptMemo)
 {
     fill({kRows[0]});
-    const std::string dbf = readFile(dir.file("T.DBF"));
+    const std::string dbf = TempDir::read(dir.dir() + "T.DBF");
     ASSERT_GE(dbf.size(), 32u);
     EXPECT_EQ(std::uint8_t(dbf[0]), 0xF5);
     EXPECT_EQ(std::uint8_t(dbf[29]), 0x03); // Windows-1252
@@ -116,7 +114,7 @@ TEST_F(TableTest, FileLayoutIsFoxProWithFptMemo)
     EXPECT_EQ(dbf.substr(header, 1 + 10 + 5 + 1), " Gin         104T");
     EXPECT_EQ(dbf.substr(header + 17, 10), "         8"); // first memo block after the header
 
-    const std::string fpt = readFile(dir.file("T.SMT"));
+    const std::string fpt = TempDir::read(dir.dir() + "T.SMT");
     ASSERT_EQ(fpt.size(), 512u + 64u);
     EXPECT_EQ(fpt.substr(0, 4), std::string("\0\0\0\x09", 4)); // next free block
     EXPECT_EQ(fpt.substr(6, 2), std::string("\0\x40", 2));     // block size 64
@@ -358,7 +356,7 @@ TEST_F(TableTest, ZapEmptiesTableAndMemo)
     ASSERT_TRUE(t.replaceMemo("NOTE", "again"));
     ASSERT_TRUE(t.commit());
     t.close();
-    EXPECT_EQ(readFile(dir.file("T.SMT")).size(), 512u + 64u);
+    EXPECT_EQ(TempDir::read(dir.dir() + "T.SMT").size(), 512u + 64u);
     Table again(env);
     openTable(again);
     EXPECT_EQ(again.recordCount(), 1u);
@@ -371,7 +369,7 @@ TEST_F(TableTest, SecondOpenOfTheSameTableFails)
     Table first(env);
     openTable(first);
     Table second(env);
-    second.setDirectory(dir.path());
+    second.setDirectory(dir.dir());
     second.setTableName("T");
     const Status s = second.open();
     EXPECT_FALSE(s);
@@ -385,9 +383,9 @@ TEST_F(TableTest, SecondOpenOfTheSameTableFails)
 TEST_F(TableTest, ReadOnlyTableRefusesEveryWrite)
 {
     fill(kRows);
-    const std::string before = readFile(dir.file("T.DBF")) + readFile(dir.file("T.SMT"));
-    ::chmod(dir.file("T.DBF").c_str(), 0444);
-    ::chmod(dir.file("T.SMT").c_str(), 0444);
+    const std::string before = TempDir::read(dir.dir() + "T.DBF") + TempDir::read(dir.dir() + "T.SMT");
+    ::chmod((dir.dir() + "T.DBF").c_str(), 0444);
+    ::chmod((dir.dir() + "T.SMT").c_str(), 0444);
     Table t(env);
     openTable(t, true);
     t.goTop();
@@ -400,17 +398,17 @@ TEST_F(TableTest, ReadOnlyTableRefusesEveryWrite)
     EXPECT_EQ(t.getTrimmed("NAME"), "Gin");
     EXPECT_EQ(*t.getMemo("NOTE"), kRows[0].note);
     t.close();
-    EXPECT_EQ(readFile(dir.file("T.DBF")) + readFile(dir.file("T.SMT")), before);
+    EXPECT_EQ(TempDir::read(dir.dir() + "T.DBF") + TempDir::read(dir.dir() + "T.SMT"), before);
 }
 
 TEST_F(TableTest, MissingTableOrMemoFileIsAnError)
 {
     Table t(env);
-    t.setDirectory(dir.path());
+    t.setDirectory(dir.dir());
     t.setTableName("NONE");
     EXPECT_FALSE(t.open());
     EXPECT_FALSE(t.isOpen());
-    std::filesystem::remove(dir.file("T.SMT"));
+    std::filesystem::remove(dir.dir() + "T.SMT");
     t.setTableName("T");
     const Status s = t.open();
     EXPECT_FALSE(s);
@@ -421,11 +419,11 @@ TEST_F(TableTest, AppendAfterUncountedTailOverwritesIt)
 {
     fill(kRows);
     // A writer killed after writing a record but before counting it.
-    std::string dbf = readFile(dir.file("T.DBF"));
+    std::string dbf = TempDir::read(dir.dir() + "T.DBF");
     dbf.pop_back();
     dbf += " Garbage       1F          ";
     dbf.push_back(0x1A);
-    writeFile(dir.file("T.DBF"), dbf);
+    dir.write("T.DBF", dbf);
     Table t(env);
     openTable(t);
     EXPECT_EQ(t.recordCount(), 4u);
@@ -437,6 +435,51 @@ TEST_F(TableTest, AppendAfterUncountedTailOverwritesIt)
     ASSERT_TRUE(t.go(5));
     EXPECT_EQ(t.getTrimmed("NAME"), "Port");
     EXPECT_EQ(t.recordCount(), 5u);
+}
+
+TEST_F(TableTest, QueryRestrictsNavigationAndCounts)
+{
+    fill(kRows);
+    Table t(env);
+    openTable(t);
+    ASSERT_TRUE(t.setQuery("CODE > 10 .AND. OK"));
+    EXPECT_EQ(t.queryCount(), 2u);
+    EXPECT_EQ(visited(t), (std::vector<std::uint32_t>{1, 3}));
+    t.goBottom();
+    EXPECT_EQ(t.recNo(), 3u);
+    // Going to a record outside the query still works; skipping leaves it.
+    ASSERT_TRUE(t.go(2));
+    t.skip(1);
+    EXPECT_EQ(t.recNo(), 3u);
+
+    // Deleted records stay hidden under a query.
+    ASSERT_TRUE(t.go(3));
+    ASSERT_TRUE(t.deleteRecord());
+    EXPECT_EQ(t.queryCount(), 1u);
+
+    // A malformed query is an error and matches nothing, never everything.
+    const Status bad = t.setQuery(R"(AT("  104,NAME)>0)");
+    EXPECT_FALSE(bad);
+    EXPECT_EQ(t.queryCount(), 0u);
+    t.goTop();
+    EXPECT_TRUE(t.eof());
+
+    ASSERT_TRUE(t.setQuery(""));
+    EXPECT_EQ(t.queryCount(), 3u);
+    EXPECT_EQ(visited(t), (std::vector<std::uint32_t>{1, 2, 4}));
+}
+
+TEST_F(TableTest, QueryAndOrderCombine)
+{
+    fill(kRows);
+    Table t(env);
+    openTable(t);
+    ASSERT_TRUE(t.buildIndexTag("CODES", "CODE"));
+    ASSERT_TRUE(t.setOrder(1));
+    ASSERT_TRUE(t.setQuery(R"(NAME <> "Gin")"));
+    EXPECT_EQ(visited(t), (std::vector<std::uint32_t>{4, 2, 3}));
+    EXPECT_FALSE(t.seek("104")); // the match is outside the query
+    EXPECT_TRUE(t.seek("230"));
 }
 
 } // namespace
