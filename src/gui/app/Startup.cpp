@@ -1,18 +1,191 @@
 #include "gui/app/Startup.h"
 
+#include "core/app/CommandLine.h"
+#include "core/app/Directories.h"
+#include "core/app/ReadOnly.h"
+#include "core/config/CategoryLists.h"
+#include "core/config/Options.h"
+#include "core/config/SavedSearches.h"
+#include "gui/app/AppContext.h"
+#include "gui/app/HelpWindow.h"
+#include "gui/app/IntroForm.h"
+#include "gui/app/Sound.h"
+#include "gui/dialogs/About.h"
+#include "gui/dialogs/Meldung.h"
+#include "gui/mainwindow/Haupt.h"
+
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QMessageBox>
+#include <QScreen>
+#include <QSettings>
+#include <QTimer>
+
+#include <filesystem>
 
 namespace tarvo {
+
+namespace {
+
+std::string toPath(const QString &s)
+{
+    return s.toLocal8Bit().toStdString();
+}
+
+QString fromPath(const std::string &s)
+{
+    return QString::fromLocal8Bit(s.c_str());
+}
+
+std::unique_ptr<QSettings> openSettings(const StartOptions &options)
+{
+    if (!options.settingsFile.isEmpty())
+        return std::make_unique<QSettings>(options.settingsFile, QSettings::IniFormat);
+    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("DORSA"),
+                                       QStringLiteral("Tarvo"));
+}
+
+// Reads the installation settings and writes them back for a portable start.
+DirectorySet resolveDirectorySet(const StartOptions &options)
+{
+    std::unique_ptr<QSettings> store = openSettings(options);
+    Settings values;
+    for (const QString &key : store->allKeys())
+        values.emplace_back(key.toStdString(), toPath(store->value(key).toString()));
+    DirectoryResolution resolution = resolveDirectories(
+        values, toPath(QDir(options.executableDir).absolutePath()),
+        [](const std::string &path) { return std::filesystem::is_regular_file(path); });
+    for (const auto &[name, value] : resolution.writeBack) {
+        // One value per name whatever its letter case, as the registry keeps it.
+        for (const QString &key : store->allKeys())
+            if (key.compare(QString::fromStdString(name), Qt::CaseInsensitive) == 0)
+                store->remove(key);
+        store->setValue(QString::fromStdString(name), fromPath(value));
+    }
+    return resolution.dirs;
+}
+
+int displayColourDepth()
+{
+    // A test (or a user) can pretend to have a low-colour screen.
+    bool ok = false;
+    const int forced = qEnvironmentVariableIntValue("TARVO_COLOR_DEPTH", &ok);
+    if (ok && forced > 0)
+        return forced;
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? screen->depth() : 32;
+}
+
+std::vector<std::string> toStrings(const QStringList &list)
+{
+    std::vector<std::string> out;
+    for (const QString &s : list)
+        out.push_back(s.toStdString());
+    return out;
+}
+
+} // namespace
+
+Program::Program()
+    : m_ctx(std::make_unique<AppContext>())
+{
+}
+
+Program::~Program() = default;
+
+std::unique_ptr<Program> Program::start(const StartOptions &options)
+{
+    const auto message = options.message ? options.message : [](const QString &text, const QString &caption) {
+        QMessageBox::critical(nullptr, caption, text);
+    };
+    std::unique_ptr<Program> program(new Program);
+    AppContext &ctx = *program->m_ctx;
+
+    ctx.dirs = resolveDirectorySet(options);
+    ctx.colourDepth = displayColourDepth();
+    ctx.switches = parseCommandLine(toStrings(options.arguments));
+
+    const QString dataDir = fromPath(ctx.dirs.data);
+    if (!QFileInfo::exists(dataDir + QStringLiteral("DEFAULT.BMP"))) {
+        message(QStringLiteral("Please reinstall Tarvo Cocktails."), QStringLiteral("Error"));
+        return nullptr;
+    }
+    ctx.options = readOptions(ctx.dirs.data + "OPTIONS.CFG");
+    ctx.readOnly = decideReadOnly(ctx.dirs.data);
+    ctx.database.setReadOnly(ctx.readOnly);
+    ctx.lists = readCategoryLists(ctx.dirs.data + "KA.DAT");
+
+    ctx.dialogs.dataDirectory = dataDir;
+    program->m_help = std::make_unique<HelpWindow>(fromPath(ctx.dirs.program));
+    ctx.help = program->m_help.get();
+    ctx.dialogs.help = ctx.help;
+
+    program->m_main = std::make_unique<TMain>(ctx);
+    TMain &main = *program->m_main;
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        main.place(screen->availableGeometry());
+
+    if (!ctx.database.open(ctx.dirs.data)) {
+        message(QStringLiteral("Cannot open the databases."), QStringLiteral("Error"));
+        return nullptr;
+    }
+    ctx.totalRecipes = static_cast<int>(ctx.database.recipes().table().queryCount());
+    if (!main.setUp()) {
+        ctx.database.close();
+        return nullptr;
+    }
+    if (ctx.switches.debug)
+        message(QString::fromLatin1(debugReport(ctx.dirs, ctx.totalRecipes).c_str()).replace(QLatin1Char('\r'), QLatin1Char('\n')),
+                QStringLiteral("Tarvo Cocktails"));
+
+    program->m_messages = std::make_unique<TMeldungDialog>(ctx.dialogs, &main);
+    program->m_about = std::make_unique<TAboutDialog>(ctx.dialogs, ctx.switches.noScroll, MusicBackend{}, &main);
+    ctx.searches = readSavedSearches(ctx.dirs.data + "FILTER.CFG");
+    program->m_sounds = std::make_unique<SoundEffects>(fromPath(ctx.dirs.sound));
+    ctx.sounds = program->m_sounds.get();
+    main.setDialogs(program->m_messages.get(), program->m_about.get());
+    return program;
+}
+
+void Program::show()
+{
+    AppContext &ctx = *m_ctx;
+    if (ctx.options.maximized)
+        m_main->showMaximized();
+    else
+        m_main->show();
+    m_sounds->enable(waveOutputDeviceExists());
+    m_about->startMusic(static_cast<MusicMode>(ctx.options.backgroundMusic));
+}
 
 int runApplication(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tarvo Cocktails"));
-    // The main window is not built yet; say so plainly instead of failing silently.
-    QMessageBox::information(nullptr, QStringLiteral("Tarvo Cocktails"),
-                             QStringLiteral("The main window is not built yet."));
-    return 0;
+
+    StartOptions options;
+    options.arguments = QApplication::arguments().mid(1);
+    options.executableDir = QApplication::applicationDirPath();
+
+    // The splash needs the data directory, which the start-up resolves first;
+    // the directory set is resolved again inside, from the same settings.
+    const DirectorySet dirs = resolveDirectorySet(options);
+    TIntroForm splash(fromPath(dirs.data + "INTROHI.JPG"));
+    if (splash.present()) {
+        splash.show();
+        splash.repaint();
+        QApplication::processEvents();
+    }
+
+    std::unique_ptr<Program> program = Program::start(options);
+    if (splash.present())
+        splash.hide();
+    if (!program)
+        return 1;
+    program->show();
+    return QApplication::exec();
 }
 
 } // namespace tarvo

@@ -1,0 +1,96 @@
+#include "gui/mainwindow/AppMessage.h"
+
+#include "gui/mainwindow/Haupt.h"
+#include "gui/mainwindow/LowerPanel.h"
+#include "gui/mainwindow/MainMenu.h"
+#include "gui/mainwindow/RecipeList.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+
+namespace tarvo {
+
+AppMessage::AppMessage(TMain &main)
+    : QObject(&main)
+    , m_main(main)
+{
+}
+
+bool AppMessage::routeKey(int key)
+{
+    RecipeList &list = *m_main.list;
+    const int page = list.pageStep();
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        break;
+    case Qt::Key_PageUp:
+        list.moveSelection(-page);
+        break;
+    case Qt::Key_PageDown:
+        list.moveSelection(page);
+        break;
+    case Qt::Key_Up:
+        list.moveSelection(-1);
+        break;
+    case Qt::Key_Down:
+        list.moveSelection(1);
+        break;
+    default:
+        return false;
+    }
+    m_main.showSelectionStep();
+    return true;
+}
+
+bool AppMessage::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        // Only windows (not every widget) see the key once: act on the one
+        // delivery to the focus widget of the active main window.
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (!widget || widget != QApplication::focusWidget() || QApplication::activePopupWidget()
+            || QApplication::activeWindow() != &m_main)
+            return false;
+        return routeKey(static_cast<QKeyEvent *>(event)->key());
+    }
+    case QEvent::MouseButtonRelease: {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() == Qt::LeftButton) {
+            m_main.stopScrolling();
+        } else if (mouse->button() == Qt::RightButton) {
+            auto *widget = qobject_cast<QWidget *>(watched);
+            if (!widget)
+                return false;
+            const QPoint global = mouse->globalPosition().toPoint();
+            if (widget == m_main.Panel2 || widget == m_main.view->AusgabePaintBox
+                || widget == m_main.view->FotoImageHi) {
+                m_main.menu->TextPopup->popup(global);
+            } else {
+                // Other controls get their own context menu, on the release too.
+                QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, widget->mapFromGlobal(global), global);
+                m_forwarding = true;
+                QApplication::sendEvent(widget, &menuEvent);
+                m_forwarding = false;
+            }
+            return true;
+        }
+        return false;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        return static_cast<QMouseEvent *>(event)->button() == Qt::RightButton;
+    case QEvent::ContextMenu:
+        // Context menus open on the release above, never on the press.
+        return !m_forwarding;
+    default:
+        return false;
+    }
+}
+
+} // namespace tarvo

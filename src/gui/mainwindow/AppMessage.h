@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QObject>
+
+namespace tarvo {
+
+class TMain;
+
+// The application-wide message hook: every event passes here before it is
+// dispatched. Routes Enter, Page Up/Down and the arrow keys to the recipe
+// list while the main window is active, stops the view's scrolling on any
+// left-button release, swallows right-button presses and opens the text
+// area's context menu on the release instead.
+class AppMessage : public QObject {
+    Q_OBJECT
+public:
+    explicit AppMessage(TMain &main);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    bool routeKey(int key);
+
+    TMain &m_main;
+    bool m_forwarding = false;
+};
+
+} // namespace tarvo

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "gui/mainwindow/RecipeView.h"
+
+#include <QMainWindow>
+
+class QLabel;
+
+namespace tarvo {
+
+struct AppContext;
+class LowerPanel;
+class MainMenu;
+class RecipeList;
+class TAboutDialog;
+class TMeldungDialog;
+class ToolbarPanel;
+
+// The main window: the toolbar, the lower panel with its skin, the recipe
+// list and the recipe view. It owns no rules of its own: the list, the view
+// and the frame are classes of their own, the data comes from the context.
+class TMain : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TMain(AppContext &ctx, QWidget *parent = nullptr);
+    ~TMain() override;
+
+    // Set-up after the tables are open: fills the list, loads the skin and
+    // the background. False when the frame pictures are missing (the message
+    // has been shown; the program must quit).
+    bool setUp();
+    // Places the window from the options record for a screen of this size.
+    void place(const QRect &screen);
+    // Wired by the start-up once the long-lived dialogs exist.
+    void setDialogs(TMeldungDialog *messages, TAboutDialog *about);
+
+    // Refills the recipe list from RE under its current query.
+    void fillRecipeList();
+    // The fixed sequence after the selected entry changed.
+    void showSelectionStep();
+    // Applies every display option after a change (and at start).
+    void applyOptions(bool motifChanged);
+    void stopScrolling();
+
+    ToolbarPanel *Panel1 = nullptr;
+    LowerPanel *Panel2 = nullptr;
+    RecipeList *list = nullptr;
+    RecipeView *view = nullptr;
+    MainMenu *menu = nullptr;
+    QLabel *Markipanel = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void layoutLowerPanel();
+    void updateDialogReference();
+    void formActivate();
+    void showMarkSymbol();
+    ViewSettings viewSettings() const;
+    bool loadMainFrame();
+    void writeConfiguration();
+    void openHelpIndex();
+    void showAbout();
+
+    AppContext &m_ctx;
+    TMeldungDialog *m_messages = nullptr;
+    TAboutDialog *m_about = nullptr;
+    QPixmap m_markSymbol;
+    bool m_shown = false;
+    bool m_closed = false;
+};
+
+} // namespace tarvo

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "gui/dialogs/DialogFrame.h"
+
+#include <QImage>
+#include <QPalette>
+#include <QRect>
+#include <QString>
+
+class QPainter;
+
+namespace tarvo {
+
+// The motif's pictures of the main window: frame set and text background prefix.
+QString mainFrameSetName(int motif);
+// "K1_", "K2_", "K3_"; empty for motif 7, which has no background picture.
+QString backgroundPrefix(int motif);
+
+// Title banner over the lower panel of width w: at most 520 wide, centred
+// over the text area.
+QRect bannerRect(int panelWidth);
+
+// Paints the skinned frame of the lower panel (size of `panel`): the tiled
+// edge pictures, the copied separators and the raised and sunken boxes
+// around the photo, the list column, the mark box and the text area.
+// Separators copy pixels already painted, so this paints into an image.
+QImage paintMainFrame(const QSize &panel, const FramePictures &pictures, const QPalette &palette);
+
+} // namespace tarvo

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QToolButton;
+class QWidget;
+
+namespace tarvo::xbase {
+class Table;
+}
+
+namespace tarvo {
+
+// The recipe selection in the left column: the type-ahead field HauptEdit,
+// the sorted list HauptListBox whose entries carry a record number of RE,
+// the count label AnzLabel and the two arrow buttons OListe and UListe.
+class RecipeList : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int kItemHeight = 13;
+
+    explicit RecipeList(QWidget *parent);
+
+    QLineEdit *HauptEdit = nullptr;
+    QListWidget *HauptListBox = nullptr;
+    QLabel *AnzLabel = nullptr;
+    QToolButton *OListe = nullptr; // next entry
+    QToolButton *UListe = nullptr; // previous entry
+
+    // Lists the records of `recipes` that pass its query (and `accept`, when
+    // given), sorted by name; selects the first entry. Returns the number listed.
+    int fill(xbase::Table &recipes, const std::function<bool()> &accept = {});
+    // Adds an entry at its sorted place and returns that place.
+    int addEntry(const QString &name, int record);
+
+    int count() const;
+    int selectedIndex() const;
+    // Selects an entry without running the show-selection step.
+    void select(int index);
+    QString selectedText() const;
+    int selectedRecord() const; // 0 when nothing is selected
+    QString entryText(int index) const;
+    int entryRecord(int index) const;
+
+    // Rows that fit, minus one: the step of Page Up and Page Down.
+    int pageStep() const;
+    // Moves the selection by `delta` entries, clamped to the list; false when
+    // it did not move.
+    bool moveSelection(int delta);
+
+    // Focus to HauptEdit, the selected entry's text in it, all selected.
+    void syncSearchEdit();
+    void showRecipeCount();
+
+    // Places the controls for a lower panel of this height (toolbar height
+    // taken off as the window's layout does).
+    void layout(int panelHeight, int toolbarHeight);
+    // The arrow buttons show font glyphs instead of pictures on low-colour screens.
+    void setArrowGlyphs(bool lowColour);
+
+signals:
+    // The selected entry changed by a click or an arrow button: compose it.
+    void showSelectionRequested();
+
+private:
+    void incrementalSearch(const QString &text);
+};
+
+} // namespace tarvo

@@ -1,0 +1,252 @@
+#include "gui/mainwindow/RecipeView.h"
+
+#include "core/records/PhotoPath.h"
+#include "core/records/Database.h"
+#include "gui/mainwindow/LowerPanel.h"
+#include "gui/mainwindow/MainFrame.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace tarvo {
+
+namespace {
+
+constexpr int kPhotoWidth = 140;
+constexpr int kPhotoHeight = 200;
+
+view::TextWidth widthIn(const QFont &font)
+{
+    const QFontMetrics fm(font);
+    return [fm](const std::string &s) { return fm.horizontalAdvance(QString::fromLatin1(s.data(), int(s.size()))); };
+}
+
+} // namespace
+
+RecipeTextArea::RecipeTextArea(view::RecipeText &text, QWidget *parent)
+    : QWidget(parent)
+    , m_text(text)
+{
+    setObjectName(QStringLiteral("AusgabePaintBox"));
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void RecipeTextArea::paintText(QPainter &painter, const QRect &area)
+{
+    const QPalette &pal = palette();
+    QColor textColour = pal.color(QPalette::WindowText);
+    QColor termColour = pal.color(QPalette::Highlight);
+    const bool tiles = m_settings.motif != 7 && m_settings.backgroundGraphics && m_settings.flickerFree
+                       && !m_background.isNull();
+    if (tiles) {
+        painter.drawTiledPixmap(area, QPixmap::fromImage(m_background));
+        textColour = m_settings.darkBackground ? QColor(Qt::white) : QColor(Qt::black);
+        termColour = m_settings.darkBackground ? QColor(200, 255, 200) : QColor(0, 0, 128);
+        if (!m_advertising.isNull()) {
+            const int x = area.left() + (area.width() - m_advertising.width()) / 2;
+            const int y = area.top() + std::max(0, (area.height() - m_advertising.height()) / 2);
+            painter.drawImage(x, y, m_advertising);
+        }
+    } else {
+        painter.fillRect(area, pal.color(QPalette::Button));
+    }
+
+    const QFontMetrics fm(m_settings.font);
+    view::PaintSettings ps;
+    ps.areaWidth = area.width();
+    ps.areaHeight = area.height();
+    ps.lineHeight = fm.height();
+    ps.centerProperties = m_settings.centerIngredients;
+    ps.markTerms = m_settings.markTerms;
+    ps.findTerm = m_findTerm;
+    painter.setFont(m_settings.font);
+    for (const view::DrawItem &item : m_text.layout(widthIn(m_settings.font), ps)) {
+        painter.setPen(item.term ? termColour : textColour);
+        painter.drawText(area.left() + item.x, area.top() + item.y + fm.ascent(),
+                         QString::fromLatin1(item.text.data(), int(item.text.size())));
+    }
+}
+
+void RecipeTextArea::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    paintText(p, rect());
+    emit painted();
+}
+
+void RecipeTextArea::mouseMoveEvent(QMouseEvent *event)
+{
+    emit mouseMovedTo(event->position().toPoint());
+    QWidget::mouseMoveEvent(event);
+}
+
+RecipeView::RecipeView(LowerPanel *panel, ViewSources sources)
+    : QObject(panel)
+    , m_panel(panel)
+    , m_sources(std::move(sources))
+{
+    AusgabePaintBox = new RecipeTextArea(m_text, panel);
+    AusgabePaintBox->setFindTerm(m_sources.findTerm);
+    FotoImageHi = new QLabel(panel);
+    FotoImageHi->setObjectName(QStringLiteral("FotoImageHi"));
+    FotoImageHi->setScaledContents(true); // any other size is stretched to the control
+    FotoImageHi->setGeometry(41, 45, kPhotoWidth, kPhotoHeight);
+
+    m_scrollTimer.setInterval(40);
+    connect(&m_scrollTimer, &QTimer::timeout, this, &RecipeView::scrollTick);
+    connect(AusgabePaintBox, &RecipeTextArea::painted, this,
+            [this] { m_panel->setScrollable(m_text.scrollable()); });
+    connect(AusgabePaintBox, &RecipeTextArea::mouseMovedTo, m_panel, &LowerPanel::clearHover);
+    connect(m_panel, &LowerPanel::scrollPressed, this, &RecipeView::pressScroll);
+}
+
+void RecipeView::setSettings(const ViewSettings &settings)
+{
+    m_settings = settings;
+    AusgabePaintBox->setSettings(settings);
+    m_panel->setBannerFont(settings.font);
+}
+
+bool RecipeView::compose(int record, const QString &name)
+{
+    const QString shown = name.left(40);
+    if (shown == m_shownName)
+        return false;
+    m_shownName = shown;
+    m_record = record;
+    AusgabePaintBox->unsetCursor();
+
+    Database &db = *m_sources.database;
+    RecipeTable &re = db.recipes();
+    view::RecipeFields fields;
+    if (re.table().go(static_cast<std::uint32_t>(record))) {
+        fields.z = re.z();
+        fields.zmenge = re.zmenge();
+        fields.mark = re.mark();
+        fields.bild = re.bild();
+        fields.eigen = re.eigen();
+        fields.rating = re.l1();
+        fields.alk = re.alk();
+        fields.kat = re.kat();
+        fields.gesch = re.gesch();
+        fields.deko = re.deko();
+        fields.anleitung = re.anleitung();
+    }
+
+    view::ComposeContext ctx;
+    IngredientTable &zu = db.ingredients();
+    ctx.ingredient = [&zu](int code) -> std::optional<IngredientDetails> {
+        if (!zu.seekCode(code))
+            return std::nullopt;
+        return IngredientDetails{zu.name(), zu.kennung(), zu.alkohol()};
+    };
+    EntryTable &de = db.garnishes();
+    ctx.garnish = [&de](int rec) -> std::optional<std::string> {
+        if (!de.table().go(static_cast<std::uint32_t>(rec)))
+            return std::nullopt;
+        return de.name();
+    };
+    ctx.categories = m_sources.categories;
+    ctx.flavors = m_sources.flavors;
+    ctx.ounces = m_settings.ounces;
+    ctx.decimalOunces = m_settings.decimalOunces;
+    ctx.alcoholUnit = m_settings.alcoholUnit;
+    m_text.compose(fields, ctx);
+
+    m_panel->setBannerName(m_shownName);
+    wrapInstructions();
+    return true;
+}
+
+void RecipeView::wrapInstructions()
+{
+    m_text.wrapInstructions(widthIn(m_settings.font), AusgabePaintBox->width(), m_settings.blockType);
+    AusgabePaintBox->update();
+}
+
+void RecipeView::showPhoto()
+{
+    const std::string path = m_settings.displayPhotos
+                                 ? ResolvePhotoPath(m_text.photoKey, m_text.ownPhoto, m_sources.ownDir, m_sources.picDir)
+                                 : std::string();
+    const QString photo = QString::fromLocal8Bit(path.c_str());
+    if (!photo.isEmpty()) {
+        if (photo == m_lastLoadedPhotoPath)
+            return;
+        QPixmap pixmap;
+        if (pixmap.load(photo)) {
+            m_lastLoadedPhotoPath = photo;
+            m_currentPhotoPath = photo;
+            FotoImageHi->setPixmap(pixmap);
+            m_placeholderShown = false;
+            return;
+        }
+        // A damaged photo file shows the placeholder like a missing one.
+    }
+    if (m_placeholderShown)
+        return;
+    m_currentPhotoPath = QString::fromLocal8Bit((m_sources.dataDir + kDefaultPhotoName).c_str());
+    m_lastLoadedPhotoPath.clear();
+    m_placeholderShown = true;
+    QPixmap placeholder;
+    if (placeholder.load(m_currentPhotoPath))
+        FotoImageHi->setPixmap(placeholder);
+}
+
+void RecipeView::swapPhotoForDialog(bool restore, bool lowColour)
+{
+    if (!lowColour)
+        return;
+    QPixmap pixmap;
+    const QString path = restore ? m_currentPhotoPath
+                                 : QString::fromLocal8Bit((m_sources.dataDir + "DEF16.BMP").c_str());
+    if (pixmap.load(path))
+        FotoImageHi->setPixmap(pixmap);
+    FotoImageHi->repaint();
+}
+
+void RecipeView::loadBackground()
+{
+    const QString prefix = backgroundPrefix(m_settings.motif);
+    if (prefix.isEmpty())
+        return;
+    const QString path = QString::fromLocal8Bit(m_sources.dataDir.c_str()) + prefix
+                         + (m_settings.darkBackground ? QStringLiteral("D.BMP") : QStringLiteral("H.BMP"));
+    if (path == m_backgroundPath)
+        return;
+    m_backgroundPath = path;
+    QImage picture;
+    if (picture.load(path))
+        AusgabePaintBox->setBackground(picture); // a failed load keeps the previous picture
+}
+
+void RecipeView::setAdvertising(const QImage &picture)
+{
+    AusgabePaintBox->setAdvertising(picture);
+}
+
+void RecipeView::pressScroll(bool down, bool up)
+{
+    m_scrollDown = down;
+    m_scrollUp = up;
+    if (down || up)
+        m_scrollTimer.start();
+}
+
+void RecipeView::stopScrolling()
+{
+    m_scrollTimer.stop();
+    m_scrollDown = false;
+    m_scrollUp = false;
+}
+
+void RecipeView::scrollTick()
+{
+    if ((m_scrollDown && m_text.scrollDown()) || (m_scrollUp && m_text.scrollUp()))
+        AusgabePaintBox->repaint();
+}
+
+} // namespace tarvo

@@ -1,0 +1,136 @@
+#pragma once
+
+#include "core/view/RecipeText.h"
+#include "gui/dialogs/DialogFrame.h"
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QObject>
+#include <QPixmap>
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class QLabel;
+
+namespace tarvo {
+
+class Database;
+
+// Display options the view follows (taken from the options record).
+struct ViewSettings {
+    bool ounces = true;
+    bool decimalOunces = false;
+    int alcoholUnit = 1;
+    bool centerIngredients = true;
+    bool blockType = true;
+    bool markTerms = false;
+    bool backgroundGraphics = true;
+    bool flickerFree = true;
+    bool darkBackground = false;
+    bool displayPhotos = true;
+    int motif = 1;
+    QFont font;
+};
+
+// Where the view reads its recipe from.
+struct ViewSources {
+    Database *database = nullptr;
+    const std::vector<std::string> *categories = nullptr;
+    const std::vector<std::string> *flavors = nullptr;
+    std::string dataDir, picDir, ownDir; // each ends in '/'
+    // First dictionary term beginning with a word (see TermKey); -1 when none.
+    std::function<int(const std::string &)> findTerm;
+};
+
+class LowerPanel;
+
+// AusgabePaintBox: the recipe text area. Draws the composed lines over the
+// motif's tiled background (or the face colour) and reports mouse moves.
+class RecipeTextArea : public QWidget {
+    Q_OBJECT
+public:
+    RecipeTextArea(view::RecipeText &text, QWidget *parent);
+
+    void setSettings(const ViewSettings &settings) { m_settings = settings; }
+    void setBackground(const QImage &picture) { m_background = picture; }
+    void setAdvertising(const QImage &picture) { m_advertising = picture; }
+    void setFindTerm(std::function<int(const std::string &)> findTerm) { m_findTerm = std::move(findTerm); }
+    // Draws the text at the current scroll offset into `painter` over `area`;
+    // the view, a preview and tests share it.
+    void paintText(QPainter &painter, const QRect &area);
+
+signals:
+    void mouseMovedTo(const QPoint &pos);
+    void painted();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+
+private:
+    view::RecipeText &m_text;
+    ViewSettings m_settings;
+    QImage m_background;
+    QImage m_advertising;
+    std::function<int(const std::string &)> m_findTerm;
+};
+
+// The recipe view: composes the selected recipe, wraps and paints it, shows
+// its photo, and scrolls while a scroll button is held.
+class RecipeView : public QObject {
+    Q_OBJECT
+public:
+    RecipeView(LowerPanel *panel, ViewSources sources);
+
+    RecipeTextArea *AusgabePaintBox = nullptr;
+    QLabel *FotoImageHi = nullptr;
+
+    void setSettings(const ViewSettings &settings);
+    const ViewSettings &settings() const { return m_settings; }
+
+    // Composes the recipe of record `record` whose list text is `name`;
+    // false when that name is already shown.
+    bool compose(int record, const QString &name);
+    // Forces the next compose() to compose even an unchanged name.
+    void clearShownName() { m_shownName.clear(); }
+    const QString &shownName() const { return m_shownName; }
+    int currentRecord() const { return m_record; }
+
+    void wrapInstructions();
+    void showPhoto();
+    // Low-colour screens show DEF16.BMP while a dialog with pictures is open.
+    void swapPhotoForDialog(bool restore, bool lowColour);
+    void loadBackground();
+    void setAdvertising(const QImage &picture);
+
+    // Scroll buttons: pressed state from the lower panel, stopped by any release.
+    void pressScroll(bool down, bool up);
+    void stopScrolling();
+
+    const view::RecipeText &text() const { return m_text; }
+
+private:
+    void scrollTick();
+
+    LowerPanel *m_panel;
+    ViewSources m_sources;
+    ViewSettings m_settings;
+    view::RecipeText m_text;
+    QString m_shownName;
+    int m_record = 0;
+    QString m_currentPhotoPath;
+    QString m_lastLoadedPhotoPath;
+    bool m_placeholderShown = false;
+    QString m_backgroundPath;
+    QTimer m_scrollTimer;
+    bool m_scrollDown = false;
+    bool m_scrollUp = false;
+};
+
+} // namespace tarvo
