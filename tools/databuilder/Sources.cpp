@@ -84,6 +84,12 @@ std::size_t fieldWidth(TableId table, std::string_view field)
     return 0;
 }
 
+// "<file>:<line>", where an earlier use of a name or number was found.
+std::string place(const Block &block, int line)
+{
+    return block.file + ":" + std::to_string(line);
+}
+
 bool isColour(const std::string &s)
 {
     if (s.size() != 7 || s[0] != '#')
@@ -143,7 +149,7 @@ void checkName(const Block &block, const Field &field, std::map<std::string, std
         faults.add(block.where(field.line, "name is empty or holds characters outside Latin-1"));
     else if (field.value.size() > kMaxNameLength)
         faults.add(block.where(field.line, "name \"" + field.value + "\" is longer than 30 characters"));
-    const auto [it, fresh] = seen.emplace(upper(field.value), block.where(field.line, ""));
+    const auto [it, fresh] = seen.emplace(upper(field.value), place(block, field.line));
     if (!fresh)
         faults.add(block.where(field.line, "name \"" + field.value + "\" already used at " + it->second));
 }
@@ -162,7 +168,8 @@ public:
     {
         m_data.categories = readList("categories.txt");
         m_data.flavors = readList("flavors.txt");
-        for (const fs::path &file : filesInOrder(m_dir, "ingredients", ".txt"))
+        readIngredients(m_dir / "ingredients.txt");
+        for (const fs::path &file : filesInOrder(m_dir, "ingredients-", ".txt"))
             readIngredients(file);
         std::sort(m_data.ingredients.begin(), m_data.ingredients.end(),
                   [](const Ingredient &a, const Ingredient &b) { return a.code < b.code; });
@@ -245,7 +252,7 @@ private:
             if (ing.code == 0)
                 m_faults.add(block.where(block.find("CODE")->line, "CODE must be 1 or more"));
             if (ing.code > 0) {
-                const auto [it, fresh] = m_codeSeen.emplace(ing.code, block.where(block.find("CODE")->line, ""));
+                const auto [it, fresh] = m_codeSeen.emplace(ing.code, place(block, block.find("CODE")->line));
                 if (!fresh)
                     m_faults.add(block.where(block.find("CODE")->line,
                                              "CODE " + std::to_string(ing.code) + " already used at " + it->second));
@@ -349,7 +356,7 @@ private:
             recipe.photo = number(block, "PHOTO", kMaxPhoto);
             if (recipe.photo >= 0) {
                 const int line = block.find("PHOTO")->line;
-                const auto [it, fresh] = m_photoSeen.emplace(recipe.photo, block.where(line, ""));
+                const auto [it, fresh] = m_photoSeen.emplace(recipe.photo, place(block, line));
                 if (!fresh)
                     m_faults.add(block.where(line, "PHOTO " + std::to_string(recipe.photo) + " already used at "
                                                        + it->second));
