@@ -1,7 +1,5 @@
 #include "Interface.h"
-#include "Photos.h"
+#include "Icons.h"
 namespace pictures {
-bool writeInterface(const QString &) { return true; }
-bool writePhotos(const QString &, const QString &, int) { return true; }
-bool writeExtras(const QString &, const QString &) { return true; }
+bool writeInterface(const QString &d) { return writeIcons(d + "/ICONS"); }
 }
