@@ -354,7 +354,9 @@ private:
             recipe.name = block.find("NAME")->value;
 
             recipe.photo = number(block, "PHOTO", kMaxPhoto);
-            if (recipe.photo >= 0) {
+            if (recipe.photo == 0)
+                m_faults.add(block.where(block.find("PHOTO")->line, "PHOTO must be 1 or more"));
+            if (recipe.photo > 0) {
                 const int line = block.find("PHOTO")->line;
                 const auto [it, fresh] = m_photoSeen.emplace(recipe.photo, place(block, line));
                 if (!fresh)
