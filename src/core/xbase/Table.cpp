@@ -231,11 +231,6 @@ Status Table::close()
     if (m_editing)
         s = commit();
     m_lastError = s;
-    if (!m_readOnly) {
-        ::fdatasync(m_dbf);
-        if (m_memo >= 0)
-            ::fdatasync(m_memo);
-    }
     ::close(m_dbf);
     if (m_memo >= 0)
         ::close(m_memo);
