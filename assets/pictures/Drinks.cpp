@@ -619,8 +619,8 @@ QImage drinkPhoto(const Drink &drink, unsigned variant)
     QImage img(140, 200, QImage::Format_RGB32);
     QPainter p(&img);
     paintBackdrop(p, QRectF(0, 0, 140, 200), variant);
-    // Stand the glass on the counter (design floor 182 of 200).
-    paintDrink(p, QRectF(0, 0, 140, 200), drink);
+    // A little larger than the design size, standing on the counter at 180.
+    paintDrink(p, QRectF(0, -22, 140, 222), drink);
     return img;
 }
 

@@ -117,29 +117,30 @@ void wedge(QPainter &p, const QRectF &box, const Citrus &fruit)
 
 void peel(QPainter &p, const QRectF &box, const QColor &rind, bool spiral)
 {
-    QPainterPath strip;
+    // A strip of peel: a twisted ribbon whose width follows the turn of the
+    // strip, hanging in a corkscrew (spiral) or a loose curl (twist).
     const double w = box.width(), h = box.height();
-    if (spiral) {
-        strip.moveTo(box.left() + w * 0.5, box.top());
-        for (int i = 1; i <= 40; ++i) {
-            const double t = i / 40.0;
-            strip.lineTo(box.left() + w * (0.5 + 0.38 * std::sin(t * 4 * 2 * Pi)), box.top() + h * t);
+    const int steps = 60;
+    const double turns = spiral ? 4.0 : 1.6;
+    const double band = std::min(w, h) * (spiral ? 0.14 : 0.2);
+    QPointF last;
+    for (int i = 0; i <= steps; ++i) {
+        const double t = double(i) / steps, a = t * turns * 2 * Pi;
+        const double radius = (spiral ? 0.3 : 0.28 * (1 - 0.4 * t)) * w;
+        const QPointF at(box.left() + w * (spiral ? 0.5 : 0.3 + 0.3 * t) + radius * std::cos(a),
+                         box.top() + h * (0.08 + 0.84 * t) + radius * 0.35 * std::sin(a));
+        if (i > 0) {
+            const double face = std::abs(std::sin(a));
+            const bool front = std::sin(a) > 0;
+            p.setPen(QPen(shade(rind, front ? 0.62 : 0.48), band * (0.35 + 0.65 * face) + 1.0, Qt::SolidLine,
+                          Qt::RoundCap));
+            p.drawLine(last, at);
+            p.setPen(QPen(front ? shade(rind, 1.1) : QColor(250, 246, 226), band * (0.35 + 0.65 * face),
+                          Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(last, at);
         }
-    } else {
-        strip.moveTo(box.left() + w * 0.1, box.top() + h * 0.2);
-        strip.cubicTo(box.left() + w * 0.9, box.top() - h * 0.1, box.left() + w * 1.0, box.top() + h * 0.7,
-                      box.left() + w * 0.45, box.top() + h * 0.6);
-        strip.cubicTo(box.left() + w * 0.1, box.top() + h * 0.55, box.left() + w * 0.3, box.top() + h * 1.0,
-                      box.left() + w * 0.8, box.top() + h * 0.95);
+        last = at;
     }
-    const double width = std::min(w, h) * (spiral ? 0.12 : 0.16);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(shade(rind, 0.55), width + 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPath(strip);
-    p.setPen(QPen(rind, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPath(strip);
-    p.setPen(QPen(shade(rind, 1.35), width * 0.3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPath(strip.translated(-width * 0.15, -width * 0.15));
 }
 
 void leaf(QPainter &p, QPointF base, double length, double angle, double width, const QColor &colour)

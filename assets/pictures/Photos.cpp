@@ -362,6 +362,21 @@ QImage extraPicture(const QString &name, bool garnish)
     const QRectF r(0, 0, ExtraWidth, ExtraHeight);
     const QString n = name.toLower();
     const QRectF stage(30, 4, 100, 92);
+    if (name.isEmpty() && garnish) {
+        // DD.BMP: a garnish without a picture of its own.
+        paintExtraBackground(p, r, true);
+        paintGarnish(p, QRectF(14, 18, 62, 62), "Lemon wheel");
+        paintGarnish(p, QRectF(66, 30, 44, 50), "Maraschino cherry");
+        paintGarnish(p, QRectF(100, 6, 46, 80), "Mint sprig");
+        paintCaption(p, r, "Garnish", true);
+        return img;
+    }
+    if (name.isEmpty()) {
+        // BD.BMP: a term without a picture of its own.
+        p.fillRect(r, QColor(60, 40, 30));
+        paintTermCard(p, r, "Barman's Dictionary");
+        return img;
+    }
     if (garnish || garnishPlacement(name) != Placement::None) {
         paintExtraBackground(p, r, true);
         paintGarnish(p, stage.adjusted(8, 4, -8, -4), name);
