@@ -33,7 +33,10 @@ Result<MemoHeader> parseMemoHeader(const char *data, std::size_t size)
         return Error{"The memo file states a block size of 0."};
     const std::uint64_t firstData = (kMemoHeaderSize + h.blockSize - 1) / h.blockSize;
     const std::uint64_t pastEnd = (std::uint64_t(size) + h.blockSize - 1) / h.blockSize;
-    const std::uint64_t next = std::max<std::uint64_t>({h.nextFree, firstData, pastEnd});
+    // New memos go after the end of the file whatever the header says: a
+    // header behind the file would overwrite memos, one beyond it (a cut
+    // file) would leave a hole of any size.
+    const std::uint64_t next = std::max(firstData, pastEnd);
     if (next > 0xFFFFFFFFu)
         return Error{"The memo file is too large."};
     h.nextFree = std::uint32_t(next);

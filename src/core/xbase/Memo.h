@@ -23,8 +23,8 @@ struct MemoHeader {
     std::uint16_t blockSize = kMemoBlockSize;
 };
 
-// Reads the memo file header. The next free block is raised past the file's
-// end when the header lags behind it, so that new memos never overwrite old ones.
+// Reads the memo file header. The next free block is the first one after the
+// file's end, so that new memos never overwrite old ones.
 Result<MemoHeader> parseMemoHeader(const char *data, std::size_t size);
 
 // The text of the memo starting at `block` of a memo file image.
