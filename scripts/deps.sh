@@ -7,7 +7,7 @@ TARVO_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libfluidsynth-dev fluid-soundfont-gm
   python3-dbfread python3-dbf
-  espeak-ng sox fonts-liberation
+  espeak-ng sox fonts-liberation fonts-urw-base35
 )
 
 tarvo_install_deps() {

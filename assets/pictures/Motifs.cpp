@@ -232,7 +232,7 @@ QColor carvedBand(const FrameStyle &s, double u, int r)
 
 QColor rattanBand(const FrameStyle &s, double u, int r)
 {
-    const double cw = G::Ornament / 5.0, ch = 6.0;
+    const double cw = RepeatA / 24.0, ch = 6.0; // a whole number of weave repeats in 205
     const int cx = int(std::floor(u / cw)), cy = int(std::floor((r - BandATop) / ch));
     const double fx = frac(u / cw), fy = frac((r - BandATop) / ch);
     const bool horizontal = ((cx + cy) & 1) == 0;
@@ -397,7 +397,9 @@ QImage topPicture(const FrameStyle &s)
         for (int c = 0; c < img.width(); ++c) {
             const int fromRight = img.width() - 1 - c;
             QColor colour;
-            if (c < G::EdgeThickness && c <= r) // mitre into the left edge
+            // Columns from 5 on are also the tiled top edge, so only the outer
+            // five columns turn the corner into the left edge.
+            if (c < 5 && c <= r)
                 colour = edgeColour(s, c, r, Side::Left, 1230);
             else if (fromRight < 3 && fromRight <= r) // last 3 columns: the right moulding
                 colour = edgeColour(s, fromRight, r, Side::Right, 1230);
@@ -492,14 +494,15 @@ QImage backgroundTile(int number, bool dark)
             }
             case 2: { // planked wood: dark walnut or pale driftwood
                 const QColor base = dark ? QColor(60, 41, 27) : QColor(226, 214, 190);
-                const int plank = y / 64;
+                // Planks 64 high, their joints away from the tile's edges.
+                const int plank = ((y + 32) / 64) % 4, inPlank = (y + 32) % 64;
                 const double n = periodicFbm(x * 4.0 / Tile, y * 24.0 / Tile, 4, 24, 4, seed + uint(plank));
                 const double ring = 0.5 + 0.5 * std::sin(2 * Pi * (y * 12.0 / Tile + 1.6 * n + plank * 0.3));
                 c = shade(base, (dark ? 0.84 : 0.93) + (dark ? 0.3 : 0.12) * (0.6 * n + 0.4 * ring));
-                const int joint = (plank % 2 ? 128 : 0);
-                if (y % 64 == 63 || (x + joint) % Tile == 0)
+                const int joint = plank % 2 ? 192 : 64; // plank ends, away from the tile's edge
+                if (inPlank == 63 || x == joint)
                     c = shade(base, dark ? 0.55 : 0.82);
-                else if (y % 64 == 0)
+                else if (inPlank == 0)
                     c = shade(c, dark ? 1.08 : 1.02);
                 break;
             }
