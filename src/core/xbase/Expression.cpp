@@ -1,5 +1,6 @@
 #include "core/xbase/Expression.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 
@@ -42,6 +43,27 @@ int compareStrings(std::string_view l, std::string_view r)
             return a < b ? -1 : 1;
     }
     return 0;
+}
+
+// AT's search. Cell texts start with blanks, which fill the fields too, so
+// the scan looks for the needle's first non-blank byte instead.
+std::size_t find(std::string_view haystack, std::string_view needle)
+{
+    if (needle.empty() || needle.size() > haystack.size())
+        return std::string_view::npos;
+    const std::size_t k = std::min(needle.find_first_not_of(' '), needle.size() - 1);
+    const char *const begin = haystack.data();
+    const char *const last = begin + (haystack.size() - needle.size() + k); // last place of needle[k]
+    for (const char *p = begin + k; p <= last;) {
+        p = static_cast<const char *>(std::memchr(p, needle[k], std::size_t(last - p) + 1));
+        if (!p)
+            break;
+        if (p[needle.size() - 1 - k] == needle.back()
+            && std::memcmp(p - k, needle.data(), needle.size()) == 0)
+            return std::size_t(p - k - begin);
+        ++p;
+    }
+    return std::string_view::npos;
 }
 
 bool compareResult(std::uint8_t op, int c)
@@ -392,7 +414,7 @@ Expression::Value Expression::eval(int index, const char *record) const
     case Kind::At: {
         const std::string_view needle = eval(n.children[0], record).text;
         const std::string_view haystack = eval(n.children[1], record).text;
-        const std::size_t at = needle.empty() ? std::string_view::npos : haystack.find(needle);
+        const std::size_t at = find(haystack, needle);
         v.number = at == std::string_view::npos ? 0 : double(at + 1);
         break;
     }

@@ -71,6 +71,14 @@ TEST(ExpressionTest, ConditionsTheProgramBuildsEvaluateAsXBaseDoes)
         {R"(AT("  999",Z)=0)", true},
         {R"((AT("  105",Z)>0 .OR. AT("  230",Z)>0))", true},
         {R"(AT("  230",Z) = 11)", true},
+        {R"(AT("  104",Z) = 1)", true},
+        {R"(AT("230",Z) = 13)", true},
+        {R"(AT("4   1",Z) = 5)", true},
+        {R"(AT("     ",Z) = 16)", true}, // the blanks after the last cell
+        {R"(AT("Tai",NAME) = 5)", true},
+        {R"(AT("",NAME) = 0)", true},
+        {R"(AT(NAME,"Mai") = 0)", true}, // needle longer than the text
+        {R"(AT("i",NAME) = 3)", true},
         // the other criteria
         {"KAT = 3", true},
         {"KAT = 4", false},
