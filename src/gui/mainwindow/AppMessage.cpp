@@ -51,11 +51,11 @@ bool AppMessage::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
     case QEvent::KeyPress: {
-        // Only windows (not every widget) see the key once: act on the one
-        // delivery to the focus widget of the active main window.
+        // Keys reach only the active window, so a key on its way to a widget
+        // of the main window means the main window is active. Consuming it at
+        // its first widget stops the propagation to the parents.
         auto *widget = qobject_cast<QWidget *>(watched);
-        if (!widget || widget != QApplication::focusWidget() || QApplication::activePopupWidget()
-            || QApplication::activeWindow() != &m_main)
+        if (!widget || widget->window() != &m_main || QApplication::activePopupWidget())
             return false;
         return routeKey(static_cast<QKeyEvent *>(event)->key());
     }

@@ -14,12 +14,16 @@
 #include "gui/mainwindow/ToolbarPanel.h"
 
 #include <QAction>
+#include <QIcon>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QToolButton>
 #include <QVBoxLayout>
+
+#include <array>
 
 namespace tarvo {
 
@@ -74,7 +78,7 @@ TMain::TMain(AppContext &ctx, QWidget *parent)
     Markipanel->setObjectName(QStringLiteral("Markipanel"));
     Markipanel->setFixedSize(19, 19);
     Markipanel->setToolTip(QStringLiteral("Mark recipe"));
-    m_markSymbol.load(fromPath(ctx.dirs.data + "MARK.BMP"));
+    loadInterfacePictures();
 
     connect(list, &RecipeList::showSelectionRequested, this, &TMain::showSelectionStep);
     connect(Panel2, &LowerPanel::resized, this, &TMain::layoutLowerPanel);
@@ -86,6 +90,28 @@ TMain::TMain(AppContext &ctx, QWidget *parent)
 }
 
 TMain::~TMain() = default;
+
+void TMain::loadInterfacePictures()
+{
+    const QString icons = fromPath(m_ctx.dirs.data) + QStringLiteral("ICONS/");
+    std::array<QIcon, ToolbarPanel::kButtons> hi, lo;
+    for (int n = 1; n <= ToolbarPanel::kButtons; ++n) {
+        const QString number = QStringLiteral("%1.PNG").arg(n, 2, 10, QLatin1Char('0'));
+        hi[n - 1] = QIcon(icons + QStringLiteral("HI") + number);
+        lo[n - 1] = QIcon(icons + QStringLiteral("LO") + number);
+    }
+    Panel1->setGlyphs(hi, lo);
+    list->setArrowPictures(QIcon(icons + QStringLiteral("LISTDOWN.PNG")), QIcon(icons + QStringLiteral("LISTUP.PNG")));
+    m_markSymbol.load(icons + QStringLiteral("MARK.PNG"));
+    QPixmap hand(icons + QStringLiteral("CURSOR_1.PNG"));
+    if (!hand.isNull()) {
+        const QCursor cursor(hand, 0, 0);
+        Panel2->setHandCursor(cursor);
+        for (QWidget *w : {static_cast<QWidget *>(Markipanel), static_cast<QWidget *>(list->OListe),
+                           static_cast<QWidget *>(list->UListe)})
+            w->setCursor(cursor);
+    }
+}
 
 void TMain::setDialogs(TMeldungDialog *messages, TAboutDialog *about)
 {

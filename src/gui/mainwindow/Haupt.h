@@ -57,6 +57,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void loadInterfacePictures();
     void layoutLowerPanel();
     void updateDialogReference();
     void formActivate();

@@ -234,9 +234,15 @@ void RecipeList::setArrowGlyphs(bool lowColour)
     } else {
         OListe->setText(QString());
         UListe->setText(QString());
-        OListe->setIcon(OListe->style()->standardIcon(QStyle::SP_ArrowDown));
-        UListe->setIcon(UListe->style()->standardIcon(QStyle::SP_ArrowUp));
+        OListe->setIcon(m_downPicture.isNull() ? OListe->style()->standardIcon(QStyle::SP_ArrowDown) : m_downPicture);
+        UListe->setIcon(m_upPicture.isNull() ? UListe->style()->standardIcon(QStyle::SP_ArrowUp) : m_upPicture);
     }
+}
+
+void RecipeList::setArrowPictures(const QIcon &down, const QIcon &up)
+{
+    m_downPicture = down;
+    m_upPicture = up;
 }
 
 } // namespace tarvo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QObject>
 #include <QString>
 
@@ -63,12 +64,15 @@ public:
     void layout(int panelHeight, int toolbarHeight);
     // The arrow buttons show font glyphs instead of pictures on low-colour screens.
     void setArrowGlyphs(bool lowColour);
+    void setArrowPictures(const QIcon &down, const QIcon &up);
 
 signals:
     // The selected entry changed by a click or an arrow button: compose it.
     void showSelectionRequested();
 
 private:
+    QIcon m_downPicture;
+    QIcon m_upPicture;
     void incrementalSearch(const QString &text);
 };
 
