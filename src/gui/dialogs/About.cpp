@@ -1,6 +1,7 @@
 #include "gui/dialogs/About.h"
 
 #include "gui/dialogs/DialogEnvironment.h"
+#include "gui/dialogs/DialogFrame.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -110,7 +111,7 @@ TAboutDialog::TAboutDialog(DialogEnvironment &env, bool noScroll, MusicBackend b
 {
     setObjectName(QStringLiteral("AboutDialog"));
     setWindowTitle(QStringLiteral("About Tarvo Cocktails"));
-    QFont font(QStringLiteral("MS Sans Serif"));
+    QFont font = msSansSerifFont();
     font.setPixelSize(11);
     setFont(font);
     setClientSize(440, 290);

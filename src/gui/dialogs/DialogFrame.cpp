@@ -56,6 +56,13 @@ QColor motifAccentColour(int motif)
     }
 }
 
+QFont msSansSerifFont()
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    return font;
+}
+
 // Above 100 pixels per inch the window itself is scaled, so the frame's texts
 // shrink their point size to keep their pixel size.
 int captionPointSize(int pixelsPerInch)
@@ -197,7 +204,7 @@ void paintDialogFrame(QPainter &p, const QRect &client, const FramePictures &pic
         drawEdges(p, cw, ch, pictures);
 
     if (style.hasHelp) {
-        QFont mark(QStringLiteral("MS Sans Serif"));
+        QFont mark = msSansSerifFont();
         mark.setPointSize(helpMarkPointSize(style.pixelsPerInch));
         mark.setBold(true);
         p.setFont(mark);

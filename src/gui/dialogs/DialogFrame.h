@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QPalette>
 #include <QRect>
@@ -31,6 +32,10 @@ QString mainFrameLoadError(const QString &dataDirectory, const QString &setName)
 // Dialog frame set and accent colour (centre lines of the right-hand stripes) of a motif 1..7.
 QString dialogFrameSetName(int motif);
 QColor motifAccentColour(int motif);
+
+// The dialogs' "MS Sans Serif"; where it is not installed the metric-compatible
+// sans serif stands in rather than the system's wider default.
+QFont msSansSerifFont();
 
 // Font sizes of the frame's caption and "?" mark for a display's pixels per inch.
 int captionPointSize(int pixelsPerInch);

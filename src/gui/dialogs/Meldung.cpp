@@ -1,5 +1,7 @@
 #include "gui/dialogs/Meldung.h"
 
+#include "gui/dialogs/DialogFrame.h"
+
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
@@ -36,7 +38,7 @@ TMeldungDialog::TMeldungDialog(DialogEnvironment &env, QWidget *parent)
     , m_ok(new QPushButton(QStringLiteral("OK"), this))
 {
     setObjectName(QStringLiteral("MeldungDialog"));
-    QFont font(QStringLiteral("MS Sans Serif"));
+    QFont font = msSansSerifFont();
     font.setPixelSize(11);
     setFont(font);
     setClientSize(340, 161);

@@ -1,5 +1,7 @@
 #include "gui/dialogs/Warten.h"
 
+#include "gui/dialogs/DialogFrame.h"
+
 #include "gui/dialogs/SegmentMeter.h"
 
 #include <QApplication>
@@ -12,7 +14,7 @@ TWartenDialog::TWartenDialog(DialogEnvironment &env, QWidget *parent)
 {
     setObjectName(QStringLiteral("WartenDialog"));
     setWindowTitle(QStringLiteral("Please wait..."));
-    QFont font(QStringLiteral("MS Sans Serif"));
+    QFont font = msSansSerifFont();
     font.setPixelSize(11);
     setFont(font);
     setClientSize(295, 122);
