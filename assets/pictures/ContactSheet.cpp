@@ -303,8 +303,10 @@ QImage contactSheet(const QString &dataDir, const QString &picDir)
             bx += 420;
         }
     }
+    // An even sample over all photos, so that every kind of glass shows up.
     for (int i = 0; i < shownPhotos; ++i)
-        p.drawImage(10 + (i % photoCols) * 146, photoTop + (i / photoCols) * 206, QImage(photos[i]));
+        p.drawImage(10 + (i % photoCols) * 146, photoTop + (i / photoCols) * 206,
+                    QImage(photos[int(qint64(i) * photos.size() / shownPhotos)]));
     for (int i = 0; i < shownExtras; ++i)
         p.drawImage(10 + (i % extraCols) * 166, extraTop + (i / extraCols) * 126,
                     QImage(picDir + "/EXTRA/" + extras[i]));

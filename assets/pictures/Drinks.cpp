@@ -36,6 +36,7 @@ struct Glass {
     Material material = Material::Glass;
     bool handle = false;
     bool straw = false;       // tall drinks get a straw when iced
+    double zoom = 1.0;        // small glasses are shown larger in a photo
 };
 
 const std::vector<Glass> &glasses()
@@ -48,16 +49,17 @@ const std::vector<Glass> &glasses()
         {"flute", {{15, 38}, {16, 60}, {15.5, 96}, {12, 118}, {5, 130}, {2.5, 134}}, 1.2, 0, 22, 2.0, 50},
         {"wine", {{27, 54}, {31, 66}, {34, 82}, {32, 98}, {25, 110}, {12, 118}, {3, 122}}, 1.3, 0, 26, 2.2, 84},
         {"snifter", {{24, 86}, {33, 96}, {40, 110}, {39, 126}, {30, 138}, {14, 146}, {5, 149}}, 1.4, 0, 26, 3.5,
-         120},
+         120, Material::Glass, false, false, 1.12},
         {"highball", {{27, 58}, {26.5, 110}, {25.5, Floor}}, 1.8, 9, 0, 0, 68, Material::Glass, false, true},
         {"collins", {{22, 40}, {21.8, 100}, {21, Floor}}, 1.8, 9, 0, 0, 50, Material::Glass, false, true},
-        {"oldfashioned", {{35, 100}, {34, 140}, {32, Floor}}, 2.2, 13, 0, 0, 112},
-        {"shot", {{19, 122}, {17, 150}, {15, Floor}}, 2.4, 16, 0, 0, 130},
+        {"oldfashioned", {{35, 100}, {34, 140}, {32, Floor}}, 2.2, 13, 0, 0, 112, Material::Glass, false, false,
+         1.12},
+        {"shot", {{19, 122}, {17, 150}, {15, Floor}}, 2.4, 16, 0, 0, 130, Material::Glass, false, false, 1.55},
         {"hurricane", {{24, 36}, {25, 46}, {20, 70}, {17, 90}, {22, 112}, {26, 126}, {22, 142}, {12, 152}, {4, 158}},
          1.5, 0, 24, 4, 50, Material::Glass, false, true},
         {"mug", {{29, 76}, {29.5, 120}, {29, Floor}}, 2.2, 9, 0, 0, 86, Material::Glass, true},
         {"punchcup", {{34, 112}, {33, 130}, {28, 150}, {20, 164}, {16, 168}}, 1.8, 0, 17, 10, 120,
-         Material::Glass, true},
+         Material::Glass, true, false, 1.2},
         {"tiki", {{27, 60}, {30, 78}, {31, 120}, {30, 160}, {27, Floor}}, 2.5, 10, 0, 0, 64, Material::Ceramic,
          false, true},
         {"copper", {{29, 88}, {32, 110}, {32, 150}, {29, Floor}}, 2.5, 8, 0, 0, 92, Material::Copper, true},
@@ -241,7 +243,7 @@ void paintIce(QPainter &p, const Glass &g, const QPainterPath &cavity, const std
         }
     } else {
         const double top = g.material == Material::Glass ? g.fill - 3 : g.body.front().y() - 6;
-        const int count = int(std::clamp((bottom - top) * halfWidthAt(inner, g.fill) / 9.0, 30.0, 160.0));
+        const int count = int(std::clamp((bottom - top) * halfWidthAt(inner, g.fill) / 16.0, 20.0, 90.0));
         for (int i = 0; i < count; ++i) {
             const double y = top + (bottom - top) * hash01(seed, uint(i), 41);
             const double room = halfWidthAt(inner, y) - 1;
@@ -252,8 +254,8 @@ void paintIce(QPainter &p, const Glass &g, const QPainterPath &cavity, const std
                 const double a = k * 1.2566 + hash01(seed, uint(i), 50 + uint(k));
                 shard << QPointF(x + std::cos(a) * r, y + std::sin(a) * r * 0.8);
             }
-            p.setPen(QPen(QColor(255, 255, 255, 170), 0.6));
-            p.setBrush(QColor(255, 255, 255, 70));
+            p.setPen(QPen(QColor(255, 255, 255, 150), 0.6));
+            p.setBrush(QColor(255, 255, 255, 42));
             p.drawPolygon(shard);
         }
     }
@@ -619,8 +621,11 @@ QImage drinkPhoto(const Drink &drink, unsigned variant)
     QImage img(140, 200, QImage::Format_RGB32);
     QPainter p(&img);
     paintBackdrop(p, QRectF(0, 0, 140, 200), variant);
-    // A little larger than the design size, standing on the counter at 180.
-    paintDrink(p, QRectF(0, -22, 140, 222), drink);
+    // A little larger than the design size (small glasses more so), standing
+    // on the counter at 180; the design floor is 18 units above the bottom.
+    const double scale = 1.11 * glassByName(drink.glass).zoom;
+    const double bottom = 180 + 18 * scale;
+    paintDrink(p, QRectF(0, bottom - 200 * scale, 140, 200 * scale), drink);
     return img;
 }
 

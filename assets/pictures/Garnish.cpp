@@ -121,12 +121,12 @@ void peel(QPainter &p, const QRectF &box, const QColor &rind, bool spiral)
     // strip, hanging in a corkscrew (spiral) or a loose curl (twist).
     const double w = box.width(), h = box.height();
     const int steps = 60;
-    const double turns = spiral ? 4.0 : 1.6;
-    const double band = std::min(w, h) * (spiral ? 0.14 : 0.2);
+    const double turns = spiral ? 4.0 : 1.3;
+    const double band = std::min(w, h) * (spiral ? 0.12 : 0.13);
     QPointF last;
     for (int i = 0; i <= steps; ++i) {
         const double t = double(i) / steps, a = t * turns * 2 * Pi;
-        const double radius = (spiral ? 0.3 : 0.28 * (1 - 0.4 * t)) * w;
+        const double radius = (spiral ? 0.3 : 0.34 * (1 - 0.35 * t)) * w;
         const QPointF at(box.left() + w * (spiral ? 0.5 : 0.3 + 0.3 * t) + radius * std::cos(a),
                          box.top() + h * (0.08 + 0.84 * t) + radius * 0.35 * std::sin(a));
         if (i > 0) {
@@ -187,8 +187,8 @@ void sprig(QPainter &p, const QRectF &box, const QColor &colour, int leaves, dou
 
 void cherry(QPainter &p, const QRectF &box, const QColor &colour)
 {
-    const double r = std::min(box.width(), box.height()) * 0.32;
-    const QPointF c(box.center().x(), box.bottom() - r);
+    const double r = std::min(box.width(), box.height()) * 0.27;
+    const QPointF c(box.center().x() - r * 0.3, box.bottom() - r);
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(QColor(90, 110, 40), std::max(0.8, r * 0.16), Qt::SolidLine, Qt::RoundCap));
     QPainterPath stem;
@@ -352,15 +352,23 @@ Placement garnishPlacement(const QString &name)
     return Placement::None;
 }
 
-void paintGarnish(QPainter &p, const QRectF &box, const QString &name)
+bool paintGarnish(QPainter &p, const QRectF &box, const QString &name)
 {
+    bool known = true;
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     const QString n = name.toLower();
     const double side = std::min(box.width(), box.height());
     const QRectF square(box.center().x() - side / 2, box.center().y() - side / 2, side, side);
     const QPointF c = box.center();
-    if (n.contains("pineapple and cherry"))
+    if (n.contains("rim")) {
+        // A glass rim dipped in the crust.
+        const QRectF rim(square.left(), c.y() - side * 0.15, side, side * 0.3);
+        p.setPen(QPen(QColor(150, 170, 190), side * 0.02));
+        p.setBrush(QColor(220, 235, 245, 120));
+        p.drawEllipse(rim);
+        paintRimCrust(p, rim, name, 9);
+    } else if (n.contains("pineapple and cherry"))
         flag(p, square, QColor(250, 220, 80), true);
     else if (n.contains("cherry and orange"))
         flag(p, square, Orange.rind, false);
@@ -501,13 +509,18 @@ void paintGarnish(QPainter &p, const QRectF &box, const QString &name)
             p.drawLine(at - QPointF(0, side * 0.09), at + QPointF(side * 0.02, side * 0.09));
         }
     else if (n.contains("chocolate"))
-        for (int i = 0; i < 6; ++i)
-            peel(p, QRectF(square.left() + side * (0.05 + 0.14 * i), square.top() + side * (0.3 + 0.08 * (i % 3)),
-                           side * 0.25, side * 0.3),
-                 QColor(90, 50, 25), false);
+        for (int i = 0; i < 9; ++i) {
+            const QRectF curl(square.left() + side * (0.1 + 0.25 * (i % 3)), square.top() + side * (0.25 + 0.18 * (i / 3)),
+                              side * 0.22, side * 0.12);
+            p.setBrush(Qt::NoBrush);
+            p.setPen(QPen(QColor(70, 36, 18), side * 0.05, Qt::SolidLine, Qt::RoundCap));
+            p.drawArc(curl, 30 * 16 * (i % 4), 250 * 16);
+            p.setPen(QPen(QColor(150, 95, 60), side * 0.015, Qt::SolidLine, Qt::RoundCap));
+            p.drawArc(curl.adjusted(1, 1, -1, -1), 30 * 16 * (i % 4) + 40 * 16, 120 * 16);
+        }
     else if (n.contains("cinnamon") || n.contains("cocoa"))
-        pile(p, QRectF(square.left(), c.y(), side, side * 0.45),
-             n.contains("cocoa") ? QColor(100, 60, 35) : QColor(170, 100, 50), 3, 420, side * 0.02);
+        pile(p, QRectF(square.left(), square.top() + side * 0.3, side, side * 0.65),
+             n.contains("cocoa") ? QColor(100, 60, 35) : QColor(170, 100, 50), 3, 900, side * 0.022);
     else if (n.contains("whipped"))
         cream(p, square);
     else if (n.contains("ginger"))
@@ -534,15 +547,11 @@ void paintGarnish(QPainter &p, const QRectF &box, const QString &name)
         p.setPen(QPen(QColor(110, 130, 60), side * 0.05, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(QPointF(square.left() + side * 0.2, square.top() + side * 0.3),
                    QPointF(square.left() + side * 0.08, square.top() + side * 0.18));
-    } else if (n.contains("rim")) {
-        // A glass rim dipped in the crust.
-        const QRectF rim(square.left(), c.y() - side * 0.15, side, side * 0.3);
-        p.setPen(QPen(QColor(150, 170, 190), side * 0.02));
-        p.setBrush(QColor(220, 235, 245, 120));
-        p.drawEllipse(rim);
-        paintRimCrust(p, rim, name, 9);
+    } else {
+        known = false;
     }
     p.restore();
+    return known;
 }
 
 void paintSurfaceGarnish(QPainter &p, const QRectF &surface, const QString &name, unsigned seed)

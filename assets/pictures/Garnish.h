@@ -25,7 +25,8 @@ enum class Placement {
 Placement garnishPlacement(const QString &name);
 
 // The garnish as an object filling `box` (keeping its own proportions).
-void paintGarnish(QPainter &p, const QRectF &box, const QString &name);
+// Returns false, having drawn nothing, for a name it has no drawing for.
+bool paintGarnish(QPainter &p, const QRectF &box, const QString &name);
 
 // A dusting, floated item or cream on a drink's surface ellipse.
 void paintSurfaceGarnish(QPainter &p, const QRectF &surface, const QString &name, unsigned seed);

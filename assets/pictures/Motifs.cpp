@@ -263,7 +263,8 @@ QColor wavesBand(const FrameStyle &s, double u, int r)
     const double y = r - BandATop;
     QColor c = mix(shade(s.headerBase, 1.1), shade(s.headerBase, 0.75), y / 19.0);
     for (int k = 0; k < 2; ++k) {
-        const double crest = 7 + 7 * k + 1.8 * std::sin(2 * Pi * u / G::Ornament + k * 2.1);
+        // Crests low in the band, under the dialog caption.
+        const double crest = 14 + 4 * k + 1.5 * std::sin(2 * Pi * u / G::Ornament + k * 2.1);
         const double dist = r - BandATop - crest;
         if (dist > -0.6 && dist < 0.6)
             c = mix(c, s.headerAccent, 0.75);
@@ -511,7 +512,7 @@ QImage backgroundTile(int number, bool dark)
                 if (dark) {
                     c = mix(QColor(10, 14, 42), QColor(38, 30, 78), std::pow(n, 2.0) * 0.9);
                     const double s = hash01(std::uint32_t(x), std::uint32_t(y), seed);
-                    if (s > 0.9965)
+                    if (s > 0.9975)
                         c = mix(c, QColor(255, 255, 235), 0.35 + 0.6 * hash01(std::uint32_t(y), std::uint32_t(x), 5));
                 } else {
                     c = mix(QColor(214, 226, 244), QColor(250, 251, 255), std::clamp((n - 0.35) * 2.0, 0.0, 1.0));

@@ -11,6 +11,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRegularExpression>
 
 #include <cmath>
 #include <cstdio>
@@ -68,6 +69,8 @@ const GlassTerm GlassTerms[] = {
     {"martini", "cocktail", "#f0eedc", "none", "Green olive"},
     {"cocktail glass", "cocktail", "#e8a040", "none", "Lemon twist"},
     {"coupe", "coupe", "#e8c070", "none", "Lemon twist"},
+    {"nick and nora", "coupe", "#f0e0b0", "none", ""},
+    {"goblet", "wine", "#c04050", "none", ""},
     {"highball", "highball", "#d89a50", "cubes", ""},
     {"collins", "collins", "#f4ecc0", "cubes", "Lemon wheel"},
     {"fizz", "collins", "#f6f0d0", "none", "Lemon wheel"},
@@ -80,6 +83,8 @@ const GlassTerm GlassTerms[] = {
     {"wine", "wine", "#9a1830", "none", ""},
     {"shot", "shot", "#c06020", "none", ""},
     {"shooter", "shot", "#3a1a10 / #e8d8b0", "none", ""},
+    {"copper", "copper", "#e8e0c0", "cubes", "Lime wedge"},
+    {"balloon", "wine", "#e8f0e0", "cubes", "Cucumber slice"},
     {"mug", "mug", "#6a3410", "none", "Whipped cream"},
     {"hot drink", "mug", "#8a4a18", "none", "Cinnamon stick"},
     {"punch", "punchcup", "#d84050", "none", "Orange slice"},
@@ -128,7 +133,8 @@ Tool toolFor(const QString &n)
         return Tool::MixingGlass;
     if (n.contains("blend"))
         return Tool::Blender;
-    if (n.contains("ice"))
+    static const QRegularExpression ice("\\bice\\b"); // "ice", not "juice"
+    if (n.contains(ice))
         return Tool::Ice;
     return Tool::None;
 }
@@ -377,9 +383,10 @@ QImage extraPicture(const QString &name, bool garnish)
         paintTermCard(p, r, "Barman's Dictionary");
         return img;
     }
-    if (garnish || garnishPlacement(name) != Placement::None) {
+    if (garnish) {
         paintExtraBackground(p, r, true);
-        paintGarnish(p, stage.adjusted(8, 4, -8, -4), name);
+        if (!paintGarnish(p, stage.adjusted(8, 4, -8, -4), name))
+            paintGarnish(p, stage.adjusted(8, 4, -8, -4), "Lemon wheel");
         paintCaption(p, r, name, true);
         return img;
     }
@@ -397,6 +404,12 @@ QImage extraPicture(const QString &name, bool garnish)
             paintCaption(p, r, name, false);
             return img;
         }
+    }
+    // A term naming a garnish (a twist, a wedge ...) shows that garnish.
+    paintExtraBackground(p, r, true);
+    if (paintGarnish(p, stage.adjusted(8, 4, -8, -4), name)) {
+        paintCaption(p, r, name, true);
+        return img;
     }
     p.fillRect(r, QColor(60, 40, 30));
     paintTermCard(p, r, name);
