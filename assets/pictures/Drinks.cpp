@@ -219,10 +219,28 @@ void paintIce(QPainter &p, const Glass &g, const QPainterPath &cavity, const std
 {
     if (ice != QLatin1String("cubes") && ice != QLatin1String("crushed"))
         return;
+    const bool opaque = g.material != Material::Glass;
     p.save();
-    p.setClipPath(cavity.united(QPainterPath()));
+    p.setClipPath(cavity);
     const double bottom = inner.back().y();
-    if (ice == QLatin1String("cubes")) {
+    if (opaque && ice == QLatin1String("cubes")) {
+        // Only the tops of the cubes show above the drink in a metal or ceramic cup.
+        p.setClipping(false);
+        const double size = std::clamp(g.body.front().x() * 0.5, 10.0, 16.0);
+        for (int i = 0; i < 2; ++i) {
+            p.save();
+            p.translate(Cx + (i ? 0.35 : -0.3) * g.body.front().x(), g.body.front().y() - size * 0.05);
+            p.rotate(i ? 18 : -12);
+            QPainterPath top;
+            top.addRoundedRect(QRectF(-size / 2, -size / 2, size, size), size * 0.18, size * 0.18);
+            QPainterPath above;
+            above.addRect(QRectF(-size, -size, 2 * size, size * 0.9));
+            p.setPen(QPen(QColor(255, 255, 255, 200), 0.9));
+            p.setBrush(mix(QColor(255, 255, 255, 150), tint, 0.2));
+            p.drawPath(top.intersected(above));
+            p.restore();
+        }
+    } else if (ice == QLatin1String("cubes")) {
         const double size = std::clamp(halfWidthAt(inner, g.fill) * 0.62, 8.0, 20.0);
         const int count = std::clamp(int((bottom - g.fill) / (size * 0.9)) + 1, 2, 6);
         for (int i = 0; i < count; ++i) {
@@ -241,8 +259,8 @@ void paintIce(QPainter &p, const Glass &g, const QPainterPath &cavity, const std
             p.drawLine(QPointF(-size * 0.32, -size * 0.3), QPointF(-size * 0.32, size * 0.15));
             p.restore();
         }
-    } else {
-        const double top = g.material == Material::Glass ? g.fill - 3 : g.body.front().y() - 6;
+    } else if (!opaque) {
+        const double top = g.fill - 3;
         const int count = int(std::clamp((bottom - top) * halfWidthAt(inner, g.fill) / 16.0, 20.0, 90.0));
         for (int i = 0; i < count; ++i) {
             const double y = top + (bottom - top) * hash01(seed, uint(i), 41);
@@ -260,7 +278,7 @@ void paintIce(QPainter &p, const Glass &g, const QPainterPath &cavity, const std
         }
     }
     p.restore();
-    if (ice == QLatin1String("crushed") && g.material != Material::Glass) {
+    if (ice == QLatin1String("crushed") && opaque) {
         // A mound of crushed ice over the rim of a metal or ceramic cup.
         const double half = g.body.front().x();
         const double rim = g.body.front().y();
