@@ -121,6 +121,23 @@ int comparePrefix(const char *field, std::size_t width, std::string_view key)
     return 0;
 }
 
+// An optional sign, digits, and optionally a point and more digits.
+bool isNumberText(std::string_view t)
+{
+    std::size_t i = (t[0] == '-' || t[0] == '+') ? 1 : 0;
+    const std::size_t digitsBefore = i;
+    while (i < t.size() && t[i] >= '0' && t[i] <= '9')
+        ++i;
+    bool digits = i > digitsBefore;
+    if (i < t.size() && t[i] == '.') {
+        const std::size_t afterPoint = ++i;
+        while (i < t.size() && t[i] >= '0' && t[i] <= '9')
+            ++i;
+        digits = digits || i > afterPoint;
+    }
+    return digits && i == t.size();
+}
+
 } // namespace
 
 Table::Table(const Environment &environment) : m_env(environment) {}
@@ -718,12 +735,7 @@ Status Table::setFieldText(std::string_view fieldName, std::string_view text)
     case FieldType::Numeric:
     case FieldType::Float: {
         const std::string_view t = trimmed(text);
-        const bool number = !t.empty()
-            && std::all_of(t.begin(), t.end(), [](char c) {
-                   return (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+';
-               })
-            && numberValue(t.data(), t.size()) == numberValue(t.data(), t.size());
-        if (!t.empty() && !number)
+        if (!t.empty() && !isNumberText(t))
             return Error{"\"" + std::string(text) + "\" is not a number."};
         if (t.size() > std::size_t(f.width))
             return Error{"The number " + std::string(t) + " does not fit field " + f.name + "."};

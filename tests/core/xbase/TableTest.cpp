@@ -301,10 +301,14 @@ TEST_F(TableTest, SetFieldTextConvertsEveryKind)
     openTable(t);
     ASSERT_TRUE(t.appendBlank());
     ASSERT_TRUE(t.setFieldText("name", "Sour"));
+    for (const char *bad : {"4x2", "1.2.3", "--1", "-", ".", "+.", "1-"})
+        EXPECT_FALSE(t.setFieldText("CODE", bad)) << bad;
+    EXPECT_TRUE(t.setFieldText("CODE", "-1.5"));
+    EXPECT_TRUE(t.setFieldText("CODE", ""));
+    EXPECT_TRUE(t.isBlank("CODE"));
     ASSERT_TRUE(t.setFieldText("CODE", "42"));
     ASSERT_TRUE(t.setFieldText("OK", "T"));
     ASSERT_TRUE(t.setFieldText("NOTE", "Shake hard."));
-    EXPECT_FALSE(t.setFieldText("CODE", "4x2"));
     EXPECT_FALSE(t.setFieldText("CODE", "1234567"));
     EXPECT_FALSE(t.setFieldText("OK", "maybe"));
     EXPECT_FALSE(t.setFieldText("NOPE", "1"));
