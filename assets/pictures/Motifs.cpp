@@ -115,8 +115,9 @@ bool trimColour(const FrameStyle &s, double t, int d, double lightSign, QColor &
         return false;
     }
     case Trim::Rope: {
-        const double f = frac((t + (d - 1) * 2.0) / (G::Ornament / 8.0));
-        out = f < 0.16 ? shade(s.accent, 0.45) : shade(s.accent, 0.78 + 0.42 * std::sin(Pi * f) + 0.1 * lightSign);
+        // Strands of a twisted rope: diagonal, six to an ornament repeat.
+        const double f = frac((t + (d - 1) * 1.7) / (G::Ornament / 6.0));
+        out = f < 0.2 ? shade(s.accent, 0.42) : shade(s.accent, 0.7 + 0.5 * std::sin(Pi * (f - 0.2) / 0.8) + 0.08 * lightSign);
         return true;
     }
     case Trim::Wrap: {
