@@ -5,6 +5,7 @@
 #include "core/config/Options.h"
 #include "core/config/SavedSearches.h"
 #include "core/records/Database.h"
+#include "core/rules/PickLists.h"
 #include "gui/dialogs/DialogEnvironment.h"
 
 namespace tarvo {
@@ -19,6 +20,7 @@ struct AppContext {
     CommandLineSwitches switches;
     Options options;
     CategoryLists lists;
+    PickLists pickLists;
     SavedSearches searches;
     Database database;
     bool readOnly = false;

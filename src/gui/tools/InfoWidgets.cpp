@@ -1,0 +1,151 @@
+#include "gui/tools/InfoWidgets.h"
+
+#include "gui/dialogs/Meldung.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTextLayout>
+
+namespace tarvo {
+
+namespace {
+
+QString latin1(const std::string &s)
+{
+    return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+// The memo shows lines; the tables keep CR LF.
+QString displayText(const std::string &text)
+{
+    QString t = latin1(text);
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return t;
+}
+
+} // namespace
+
+InfoMemo::InfoMemo(QWidget *parent)
+    : QPlainTextEdit(parent)
+{
+    setReadOnly(true);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The window's own context menu (Clipboard) applies here as well.
+    setContextMenuPolicy(Qt::NoContextMenu);
+}
+
+void InfoMemo::measureCapacity()
+{
+    const QFontMetrics fm(font());
+    // The height of a text line of "A", as the font reports it.
+    m_capacity = std::max(1, height() / std::max(1, fm.height()));
+}
+
+int InfoMemo::wrappedLineCount() const
+{
+    const qreal available = width() - 2 * frameWidth() - 2 * document()->documentMargin();
+    int lines = 0;
+    const QStringList paragraphs = toPlainText().split(QLatin1Char('\n'));
+    for (const QString &paragraph : paragraphs) {
+        QTextLayout layout(paragraph, font());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        int n = 0;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(available);
+            ++n;
+        }
+        layout.endLayout();
+        lines += std::max(1, n);
+    }
+    return lines;
+}
+
+void InfoMemo::showText(const std::string &text)
+{
+    setPlainText(displayText(text));
+    setVerticalScrollBarPolicy(wrappedLineCount() > m_capacity ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    verticalScrollBar()->setValue(0);
+}
+
+void InfoMemo::focusInEvent(QFocusEvent *event)
+{
+    QPlainTextEdit::focusInEvent(event);
+    if (m_focusTarget && m_focusTarget->isEnabled() && m_focusTarget->isVisible())
+        m_focusTarget->setFocus(Qt::OtherFocusReason);
+}
+
+void loadFramePicture(QLabel *frame, const std::string &path)
+{
+    QPixmap picture;
+    if (!picture.load(QString::fromLocal8Bit(path.c_str())))
+        return;
+    const QScreen *screen = frame->screen() ? frame->screen() : QGuiApplication::primaryScreen();
+    frame->setScaledContents(screen && screen->logicalDotsPerInch() > 100);
+    frame->setPixmap(picture);
+}
+
+void EntryInfoView::show(const std::string &heading, const std::string &text, const std::string &picturePath)
+{
+    m_name = heading;
+    m_text = text;
+    m_heading->setText(latin1(heading));
+    loadFramePicture(m_picture, picturePath);
+    m_memo->showText(text);
+}
+
+void IngredientInfoView::show(const IngredientInfo &info, bool percent)
+{
+    m_info = info;
+    m_line = AlcoholLine(info.alkoholText, percent);
+    m_name->setText(latin1(info.name));
+    m_alcohol->setText(latin1(m_line));
+    m_memo->showText(info.comment);
+}
+
+void IngredientInfoView::clear()
+{
+    m_info = {};
+    m_line.clear();
+    m_name->clear();
+    m_alcohol->clear();
+    m_memo->showText({});
+}
+
+void copyToClipboard(const std::string &text, TMeldungDialog &messages)
+{
+    QGuiApplication::clipboard()->setText(latin1(text));
+    messages.Meldungsfenster(latin1(kClipboardMessage), QStringLiteral("Message"), 1, false);
+}
+
+QLabel *makeHeading(QWidget *parent, const char *name)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(16);
+    font.setBold(true);
+    label->setFont(font);
+    return label;
+}
+
+QLabel *makeLine(QWidget *parent, const char *name)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+} // namespace tarvo
