@@ -13,7 +13,25 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <sys/personality.h>
+#include <unistd.h>
+
 namespace {
+
+// Qt's blending code takes vector or scalar paths depending on where its
+// buffers lie, and the two round differently in the last bit. Address-space
+// randomisation moves those buffers from run to run, so the same input would
+// not give the same bytes; the generator therefore runs itself again with
+// randomisation off. Where that is refused it carries on as it is.
+void runWithoutAddressRandomisation(char *argv[])
+{
+    const int current = personality(0xffffffff);
+    if (current == -1 || (current & ADDR_NO_RANDOMIZE))
+        return;
+    if (personality(static_cast<unsigned long>(current) | ADDR_NO_RANDOMIZE) == -1)
+        return;
+    execv("/proc/self/exe", argv);
+}
 
 int usage()
 {
@@ -29,6 +47,7 @@ int usage()
 
 int main(int argc, char *argv[])
 {
+    runWithoutAddressRandomisation(argv);
     // Painting text needs a GUI application, but never a screen.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
