@@ -252,4 +252,23 @@ TEST_F(DatabaseTest, TableLackingAFieldIsRefused)
     EXPECT_NE(s.errorString().find("TEXT"), std::string::npos) << s.errorString();
 }
 
+TEST_F(DatabaseTest, DamagedMemoReadsAsEmptyText)
+{
+    Recipe r;
+    r.name = "Damaged";
+    r.anleitung = "Stir.";
+    ASSERT_TRUE(db.recipes().table().appendBlank());
+    ASSERT_TRUE(db.recipes().write(r, false));
+    ASSERT_TRUE(db.close());
+    std::string smt = TempDir::read(dir.dir() + "RE.SMT");
+    ASSERT_GT(smt.size(), 520u);
+    smt[516] = 0x7F; // the memo's length now runs far past the file
+    dir.write("RE.SMT", smt);
+    ASSERT_TRUE(db.open(dir.dir()));
+    db.recipes().table().goTop();
+    EXPECT_FALSE(db.recipes().table().getMemo(re::ANLEITUNG));
+    EXPECT_EQ(db.recipes().anleitung(), "");
+    EXPECT_EQ(db.recipes().name(), "Damaged");
+}
+
 } // namespace
