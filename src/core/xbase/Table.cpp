@@ -787,6 +787,17 @@ Status Table::writeMemo(std::string_view text, std::uint32_t &block)
     return {};
 }
 
+bool Table::memoHolds(const char *reference, int width, std::string_view text) const
+{
+    Result<std::uint32_t> block = parseMemoReference(std::string_view(reference, std::size_t(width)));
+    if (!block)
+        return false;
+    if (*block == 0)
+        return text.empty();
+    Result<std::string> current = readMemo(m_memoData.data(), m_memoData.size(), m_blockSize, *block);
+    return current && *current == text;
+}
+
 Status Table::commit()
 {
     if (!m_editing)
@@ -795,6 +806,8 @@ Status Table::commit()
         return s;
     for (const auto &[field, text] : m_pendingMemos) {
         const Field &f = m_layout.fields[std::size_t(field)];
+        if (memoHolds(m_buffer.data() + f.offset, f.width, text))
+            continue; // rewriting the same text would only grow the memo file
         std::uint32_t block = 0;
         if (!text.empty())
             if (Status s = writeMemo(text, block); !s)

@@ -200,6 +200,7 @@ private:
     Status ensureWritable() const;
     Status startEdit();
     Status writeMemo(std::string_view text, std::uint32_t &block);
+    bool memoHolds(const char *reference, int width, std::string_view text) const;
     Status putField(int field, std::string_view bytes);
     Status setDeletionFlag(char flag);
     void resetState();

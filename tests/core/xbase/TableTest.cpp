@@ -347,6 +347,18 @@ TEST_F(TableTest, GrowingMemoMovesToNewBlocksAndLeavesOthersIntact)
     }
 }
 
+TEST_F(TableTest, RewritingAnUnchangedMemoDoesNotGrowTheMemoFile)
+{
+    fill(kRows);
+    const std::size_t before = TempDir::read(dir.dir() + "T.SMT").size();
+    Table t(env);
+    openTable(t);
+    for (t.goTop(); !t.eof(); t.skip(1))
+        ASSERT_TRUE(t.replaceMemo("NOTE", *t.getMemo("NOTE")));
+    t.close();
+    EXPECT_EQ(TempDir::read(dir.dir() + "T.SMT").size(), before);
+}
+
 TEST_F(TableTest, ZapEmptiesTableAndMemo)
 {
     fill(kRows);
