@@ -49,8 +49,11 @@ private:
 // Navigation, seeks and counts honour the environment's deleted switch, the
 // query and the current order; go() reaches any record.
 //
-// Editing: beginEdit() or appendBlank() start a change of the current record,
-// the replace calls change the record in memory, commit() writes it. Moving
+// Editing: beginEdit() or appendBlank() start a change of the current record
+// (a replace call begins it when needed), the replace calls change the record
+// in memory, commit() writes it: the record first, then the header's count.
+// A table has one format (FoxPro DBF with an FPT memo file and no index
+// files), so there is no table type to choose. Moving
 // to another record, closing or appending commits a pending change first
 // (its failure is kept in lastError()).
 class Table {
