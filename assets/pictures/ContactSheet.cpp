@@ -240,7 +240,7 @@ QImage contactSheet(const QString &dataDir, const QString &picDir)
     const int shownExtras = std::min<int>(int(extras.size()), extraCols * 2);
     const int extraRows = (shownExtras + extraCols - 1) / extraCols;
     const int uiTop = motifRows * cellH + 10;
-    const int photoTop = uiTop + 330;
+    const int photoTop = uiTop + 480;
     const int extraTop = photoTop + photoRows * 206 + 10;
     QImage sheet(columns * cellW + 10, extraTop + extraRows * 126 + 10, QImage::Format_RGB32);
     sheet.fill(QColor(60, 60, 64));
@@ -293,15 +293,13 @@ QImage contactSheet(const QString &dataDir, const QString &picDir)
     const QImage werbung(dataDir + "/WERBUNG.BMP");
     p.drawImage(QRect(ix + intro.width() * 140 / std::max(1, intro.height()) + 10, y,
                       werbung.width() * 140 / std::max(1, werbung.height()), 140), werbung);
-    int bx = wx + 10, by = y + 150;
+    // BAC banners two by two, the warning picture beside them.
     for (int n = 1; n <= 5; ++n) {
         const QImage img(dataDir + QString("/b%1.bmp").arg(n));
-        p.drawImage(bx, by, img);
-        by += img.height() + 4;
-        if (by > y + 300) {
-            by = y + 150;
-            bx += 420;
-        }
+        if (n == 5)
+            p.drawImage(x + 830, y + 330, img);
+        else
+            p.drawImage(x + ((n - 1) % 2) * 410, y + 330 + (n - 1) / 2 * 70, img);
     }
     // An even sample over all photos, so that every kind of glass shows up.
     for (int i = 0; i < shownPhotos; ++i)

@@ -335,14 +335,21 @@ QImage bacPicture(int number)
         QPainter p(&img);
         p.setRenderHint(QPainter::Antialiasing);
         paintDrink(p, QRectF(10, 14, 70, 90), Drink{"cocktail", {QColor(220, 60, 60)}, "none", "", 8});
-        p.setPen(QPen(QColor(90, 90, 100), 2));
-        p.setBrush(QColor(190, 190, 200));
-        p.drawEllipse(QPointF(80, 44), 13, 13);
+        // A car key: a black head with a ring hole and a toothed metal blade.
+        p.setPen(QPen(QColor(20, 20, 24), 1.2));
+        p.setBrush(QColor(40, 40, 46));
+        p.drawRoundedRect(QRectF(70, 30, 22, 28), 8, 8);
         p.setBrush(Qt::white);
-        p.drawEllipse(QPointF(80, 44), 4, 4);
-        p.setBrush(QColor(190, 190, 200));
-        p.drawPolygon(QPolygonF({QPointF(76, 56), QPointF(84, 56), QPointF(84, 96), QPointF(88, 100), QPointF(84, 104),
-                                 QPointF(76, 104)}));
+        p.drawEllipse(QPointF(81, 37), 3, 3);
+        p.setPen(QPen(QColor(90, 94, 100), 1));
+        QLinearGradient blade(74, 0, 88, 0);
+        blade.setColorAt(0, QColor(150, 154, 160));
+        blade.setColorAt(0.4, QColor(236, 238, 240));
+        blade.setColorAt(1, QColor(130, 134, 140));
+        p.setBrush(blade);
+        p.drawPolygon(QPolygonF({QPointF(76, 58), QPointF(86, 58), QPointF(86, 100), QPointF(81, 106), QPointF(76, 100),
+                                 QPointF(76, 94), QPointF(73, 91), QPointF(76, 88), QPointF(76, 80), QPointF(73, 77),
+                                 QPointF(76, 74)}));
         p.setBrush(Qt::NoBrush);
         p.setPen(QPen(QColor(210, 20, 20), 9));
         p.drawEllipse(QPointF(60, 60), 50, 50);
