@@ -384,6 +384,42 @@ void paintStraw(QPainter &p, const Glass &g, unsigned seed)
     p.drawLine(bottom, top);
 }
 
+// Wisps of steam over a hot drink.
+void paintSteam(QPainter &p, const Glass &g, unsigned seed)
+{
+    const double rimY = g.body.front().y(), half = g.body.front().x();
+    for (int i = 0; i < 3; ++i) {
+        const double x = Cx + (i - 1) * half * 0.45 + (hash01(seed, uint(i), 81) - 0.5) * 4;
+        QPainterPath wisp;
+        wisp.moveTo(x, rimY - 2);
+        const double sway = i % 2 ? 5 : -5;
+        wisp.cubicTo(x + sway, rimY - 10, x - sway, rimY - 18, x + sway * 0.5, rimY - 28);
+        QLinearGradient fade(0, rimY, 0, rimY - 28);
+        fade.setColorAt(0, QColor(255, 255, 255, 120));
+        fade.setColorAt(1, QColor(255, 255, 255, 0));
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(QBrush(fade), 2.4, Qt::SolidLine, Qt::RoundCap));
+        p.drawPath(wisp);
+    }
+}
+
+// Beads of condensation on a cold glass.
+void paintCondensation(QPainter &p, const Glass &g, const QPainterPath &outline, unsigned seed)
+{
+    p.save();
+    p.setClipPath(outline);
+    const double half = g.body.front().x();
+    for (int i = 0; i < 34; ++i) {
+        const QPointF at(Cx + (hash01(seed, uint(i), 91) * 2 - 1) * half,
+                         g.fill + 4 + hash01(seed, uint(i), 92) * (Floor - g.fill - 8));
+        const double r = 0.6 + 0.7 * hash01(seed, uint(i), 93);
+        p.setPen(QPen(QColor(0, 0, 0, 45), 0.4));
+        p.setBrush(QColor(255, 255, 255, 110));
+        p.drawEllipse(at, r, r * 1.3);
+    }
+    p.restore();
+}
+
 void paintGarnishOnDrink(QPainter &p, const Glass &g, const std::vector<QPointF> &inner, const Drink &d,
                          Placement where)
 {
@@ -591,6 +627,11 @@ void paintDrink(QPainter &p, const QRectF &rect, const Drink &d)
         }
     }
     paintHandle(p, g, true);
+    if (!d.layers.isEmpty() && g.material == Material::Glass && d.ice != QLatin1String("none") && !stemmed(g))
+        paintCondensation(p, g, outline, d.seed);
+    const bool hotGlass = QLatin1String(g.name) == QLatin1String("mug") || QLatin1String(g.name) == QLatin1String("irish");
+    if (!d.layers.isEmpty() && hotGlass && d.ice == QLatin1String("none"))
+        paintSteam(p, g, d.seed);
     if (where == Placement::Rim || where == Placement::Twist || where == Placement::Crust)
         paintGarnishOnDrink(p, g, inner, d, where);
     p.restore();
