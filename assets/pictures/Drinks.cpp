@@ -294,7 +294,7 @@ void paintIce(QPainter &p, const Glass &g, const QPainterPath &cavity, const std
     }
 }
 
-QLinearGradient metal(const Glass &g, Material m, double half)
+QLinearGradient metal(Material m, double half)
 {
     QLinearGradient grad(Cx - half, 0, Cx + half, 0);
     QColor dark, mid, light;
@@ -303,7 +303,6 @@ QLinearGradient metal(const Glass &g, Material m, double half)
     case Material::Pewter: dark = QColor(104, 110, 118); mid = QColor(176, 182, 190); light = QColor(246, 248, 250); break;
     default: dark = QColor(70, 40, 20); mid = QColor(138, 86, 44); light = QColor(200, 150, 96); break;
     }
-    Q_UNUSED(g);
     grad.setColorAt(0, dark);
     grad.setColorAt(0.22, light);
     grad.setColorAt(0.45, mid);
@@ -537,7 +536,7 @@ void paintDrink(QPainter &p, const QRectF &rect, const Drink &d)
         p.drawEllipse(ellipseAt(rimY, rimHalf));
     } else {
         p.setPen(QPen(QColor(40, 30, 20, 160), 0.8));
-        p.setBrush(metal(g, g.material, rimHalf));
+        p.setBrush(metal(g.material, rimHalf));
         p.drawPath(outline);
         p.setBrush(shade(drinkColour, 0.45));
         p.drawEllipse(ellipseAt(rimY, rimHalf - g.wall));

@@ -324,7 +324,7 @@ void cream(QPainter &p, const QRectF &box)
         g.setColorAt(1, QColor(226, 220, 206));
         p.setPen(QPen(QColor(200, 190, 170), 0.6));
         p.setBrush(g);
-        p.drawEllipse(i == 0 ? puff : puff);
+        p.drawEllipse(puff);
     }
 }
 
