@@ -8,6 +8,10 @@
 #include "core/rules/PickLists.h"
 #include "gui/dialogs/DialogEnvironment.h"
 
+#include <QString>
+
+#include <functional>
+
 namespace tarvo {
 
 class HelpWindow;
@@ -27,6 +31,8 @@ struct AppContext {
     int colourDepth = 32;
     int totalRecipes = 0;
     DialogEnvironment dialogs;
+    // Shows a message that ends the program (a plain message box).
+    std::function<void(const QString &text, const QString &caption)> fatalMessage;
     SoundEffects *sounds = nullptr;
     HelpWindow *help = nullptr;
 

@@ -9,10 +9,18 @@
 #include "gui/app/AppContext.h"
 #include "gui/app/HelpWindow.h"
 #include "gui/app/IntroForm.h"
+#include "gui/app/PickListBinding.h"
 #include "gui/app/Sound.h"
 #include "gui/dialogs/About.h"
 #include "gui/dialogs/Meldung.h"
+#include "gui/mainwindow/AppMessage.h"
 #include "gui/mainwindow/Haupt.h"
+#include "gui/tools/Lexikon.h"
+#include "gui/tools/blut.h"
+#include "gui/tools/lexinfo.h"
+#include "gui/tools/mengedia.h"
+#include "gui/tools/zinfo.h"
+#include "gui/tools/zutinfo.h"
 
 #include <QApplication>
 #include <QDir>
@@ -102,6 +110,7 @@ std::unique_ptr<Program> Program::start(const StartOptions &options)
     };
     std::unique_ptr<Program> program(new Program);
     AppContext &ctx = *program->m_ctx;
+    ctx.fatalMessage = message;
 
     ctx.dirs = resolveDirectorySet(options);
     ctx.colourDepth = displayColourDepth();
@@ -118,6 +127,10 @@ std::unique_ptr<Program> Program::start(const StartOptions &options)
     ctx.lists = readCategoryLists(ctx.dirs.data + "KA.DAT");
 
     ctx.dialogs.dataDirectory = dataDir;
+    ctx.dialogs.fatalError = [message](const QString &text) {
+        message(text, QStringLiteral("Error"));
+        QCoreApplication::exit(1);
+    };
     program->m_help = std::make_unique<HelpWindow>(fromPath(ctx.dirs.program));
     ctx.help = program->m_help.get();
     ctx.dialogs.help = ctx.help;
@@ -140,8 +153,21 @@ std::unique_ptr<Program> Program::start(const StartOptions &options)
         message(QString::fromLatin1(debugReport(ctx.dirs, ctx.totalRecipes).c_str()).replace(QLatin1Char('\r'), QLatin1Char('\n')),
                 QStringLiteral("Tarvo Cocktails"));
 
+    // Every choice list of the dialogs, and the home bar sets.
+    for (PickKind kind : {PickKind::Categories, PickKind::Flavors, PickKind::Ingredients, PickKind::Garnishes})
+        refreshPickLists(ctx, kind);
+
     program->m_messages = std::make_unique<TMeldungDialog>(ctx.dialogs, &main);
     program->m_about = std::make_unique<TAboutDialog>(ctx.dialogs, ctx.switches.noScroll, MusicBackend{}, &main);
+    program->m_blut = std::make_unique<TBlutdialog>(ctx, *program->m_messages, &main);
+    main.messageHook->addTypeAheadRoute(program->m_blut->typeAheadRoute());
+    program->m_menge = std::make_unique<TMengeDialog>(ctx, *program->m_messages, &main);
+    main.setTools(program->m_menge.get(), program->m_blut.get());
+    program->m_lexikon = std::make_unique<TLexikonDialog>(ctx, *program->m_messages, &main);
+    program->m_zinfo = std::make_unique<TZInfoDialog>(ctx, *program->m_messages, &main);
+    program->m_zutateninfo = std::make_unique<TZutateninfodialog>(ctx, *program->m_messages, &main);
+    program->m_lexinfo = std::make_unique<TLexinfodialog>(ctx, &main);
+    main.setDictionary(program->m_lexikon.get(), program->m_zutateninfo.get());
     ctx.searches = readSavedSearches(ctx.dirs.data + "FILTER.CFG");
     program->m_sounds = std::make_unique<SoundEffects>(fromPath(ctx.dirs.sound));
     ctx.sounds = program->m_sounds.get();

@@ -2,6 +2,7 @@
 
 #include "core/app/WindowPlacement.h"
 #include "core/config/Options.h"
+#include "core/rules/Dictionary.h"
 #include "gui/app/AppContext.h"
 #include "gui/app/HelpWindow.h"
 #include "gui/dialogs/About.h"
@@ -12,6 +13,10 @@
 #include "gui/mainwindow/MainMenu.h"
 #include "gui/mainwindow/RecipeList.h"
 #include "gui/mainwindow/ToolbarPanel.h"
+#include "gui/tools/Lexikon.h"
+#include "gui/tools/blut.h"
+#include "gui/tools/mengedia.h"
+#include "gui/tools/zutinfo.h"
 
 #include <QAction>
 #include <QIcon>
@@ -19,7 +24,6 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenu>
-#include <QMessageBox>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -28,6 +32,11 @@
 namespace tarvo {
 
 namespace {
+
+// Tool buttons of the bar tools.
+constexpr int kQuantityButton = 7;
+constexpr int kBacButton = 8;
+constexpr int kDictionaryButton = 9;
 
 QString fromPath(const std::string &path)
 {
@@ -60,9 +69,9 @@ TMain::TMain(AppContext &ctx, QWidget *parent)
 
     menu = new MainMenu(this);
     Panel1->setPrintMenu(menu->DruckPopup);
-    // The tools of the toolbar open windows that are not there yet.
+    // Tools whose windows are not there yet stay off.
     for (int n = 1; n <= ToolbarPanel::kButtons; ++n)
-        Panel1->setButtonEnabled(n, false);
+        Panel1->setButtonEnabled(n, n == kQuantityButton || n == kBacButton || n == kDictionaryButton);
 
     list = new RecipeList(Panel2);
     ViewSources sources;
@@ -72,6 +81,9 @@ TMain::TMain(AppContext &ctx, QWidget *parent)
     sources.dataDir = ctx.dirs.data;
     sources.picDir = ctx.dirs.pic;
     sources.ownDir = ctx.dirs.own;
+    sources.findTerm = [&terms = ctx.pickLists.dictionaryTerms](const std::string &word) {
+        return FindTerm(terms, word);
+    };
     view = new RecipeView(Panel2, std::move(sources));
 
     Markipanel = new QLabel(Panel2);
@@ -85,8 +97,22 @@ TMain::TMain(AppContext &ctx, QWidget *parent)
     connect(menu->Beenden1, &QAction::triggered, this, &QWidget::close);
     connect(menu->Index1, &QAction::triggered, this, &TMain::openHelpIndex);
     connect(menu->Infober1, &QAction::triggered, this, &TMain::showAbout);
+    connect(menu->Menge, &QAction::triggered, this, &TMain::MengeClick);
+    connect(menu->Blut, &QAction::triggered, this, &TMain::BlutClick);
+    connect(menu->BarmansDictionary, &QAction::triggered, this, &TMain::BarmansDictionaryClick);
+    connect(menu->IngredientsInfo, &QAction::triggered, this, &TMain::IngredientsInfoClick);
+    connect(menu->PopupIngredientsInfo, &QAction::triggered, this, &TMain::IngredientsInfoClick);
+    connect(Panel1, &ToolbarPanel::buttonClicked, this, [this](int n) {
+        if (n == kQuantityButton)
+            MengeClick();
+        else if (n == kBacButton)
+            BlutClick();
+        else if (n == kDictionaryButton)
+            BarmansDictionaryClick();
+    });
 
-    qApp->installEventFilter(new AppMessage(*this));
+    messageHook = new AppMessage(*this);
+    qApp->installEventFilter(messageHook);
 }
 
 TMain::~TMain() = default;
@@ -117,6 +143,56 @@ void TMain::setDialogs(TMeldungDialog *messages, TAboutDialog *about)
 {
     m_messages = messages;
     m_about = about;
+}
+
+void TMain::setTools(TMengeDialog *quantity, TBlutdialog *bac)
+{
+    m_menge = quantity;
+    m_blut = bac;
+}
+
+void TMain::MengeClick()
+{
+    if (!m_menge || list->selectedIndex() < 0)
+        return;
+    m_menge->showFor(view->currentRecord(), view->shownName());
+}
+
+void TMain::BlutClick()
+{
+    if (!m_blut)
+        return;
+    view->swapPhotoForDialog(false, m_ctx.lowColour());
+    m_blut->exec();
+    view->swapPhotoForDialog(true, m_ctx.lowColour());
+}
+
+void TMain::setDictionary(TLexikonDialog *dictionary, TZutateninfodialog *ingredientsInfo)
+{
+    m_lexikon = dictionary;
+    m_zutateninfo = ingredientsInfo;
+}
+
+void TMain::showPictureDialog(QDialog &dialog)
+{
+    view->swapPhotoForDialog(false, m_ctx.lowColour());
+    dialog.exec();
+    view->swapPhotoForDialog(true, m_ctx.lowColour());
+}
+
+void TMain::BarmansDictionaryClick()
+{
+    if (m_lexikon)
+        showPictureDialog(*m_lexikon);
+}
+
+void TMain::IngredientsInfoClick()
+{
+    if (!m_zutateninfo)
+        return;
+    const int record = list->selectedIndex() < 0 ? 0 : view->currentRecord();
+    m_zutateninfo->setEntries(RecipeIngredientEntries(m_ctx.database, record));
+    showPictureDialog(*m_zutateninfo);
 }
 
 bool TMain::setUp()
@@ -155,7 +231,7 @@ bool TMain::loadMainFrame()
     const QString dataDir = fromPath(m_ctx.dirs.data);
     FramePictures pictures;
     if (!loadFramePictures(dataDir, set, pictures)) {
-        QMessageBox::critical(this, QStringLiteral("Error"), mainFrameLoadError(dataDir, set));
+        m_ctx.fatalMessage(mainFrameLoadError(dataDir, set), QStringLiteral("Error"));
         return false;
     }
     Panel2->setFramePictures(pictures);

@@ -1,0 +1,447 @@
+#include "ProgramFixture.h"
+
+#include "core/config/Options.h"
+#include "gui/app/AppContext.h"
+#include "gui/app/Startup.h"
+#include "gui/mainwindow/Haupt.h"
+#include "gui/mainwindow/LowerPanel.h"
+#include "gui/mainwindow/MainFrame.h"
+#include "gui/mainwindow/MainMenu.h"
+#include "gui/mainwindow/RecipeList.h"
+#include "gui/mainwindow/ToolbarPanel.h"
+
+#include <QAction>
+#include <QCryptographicHash>
+#include <QDirIterator>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSettings>
+#include <QTest>
+#include <QToolButton>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace tarvo;
+
+namespace {
+
+struct Started {
+    std::unique_ptr<Program> program;
+    QStringList messages;
+};
+
+Started start(ProgramFixture &fx, const QStringList &args = {})
+{
+    Started s;
+    StartOptions options;
+    options.arguments = args;
+    options.executableDir = fx.dir.path();
+    options.settingsFile = fx.settingsFile();
+    options.message = [&s](const QString &text, const QString &) { s.messages << text; };
+    s.program = Program::start(options);
+    return s;
+}
+
+QByteArray hashDirectory(const QString &path)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    QDirIterator it(path, QDir::Files, QDirIterator::Subdirectories);
+    QStringList files;
+    while (it.hasNext())
+        files << it.next();
+    files.sort();
+    for (const QString &f : files) {
+        QFile file(f);
+        file.open(QIODevice::ReadOnly);
+        hash.addData(f.toUtf8());
+        hash.addData(file.readAll());
+    }
+    return hash.result();
+}
+
+QStringList listTexts(RecipeList &list)
+{
+    QStringList out;
+    for (int i = 0; i < list.count(); ++i)
+        out << list.entryText(i);
+    return out;
+}
+
+void key(TMain &main, Qt::Key k)
+{
+    QTest::keyClick(main.list->HauptEdit, k);
+}
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void portableStartWritesTheSettings();
+    void installedLayoutComesFromTheSettings();
+    void switchesAndDebugReport();
+    void missingPlaceholderOrFramePicturesStopTheStart();
+    void secondProcessCannotOpenTheTables();
+    void readOnlyRunLeavesTheDataUntouched();
+    void exitWritesTheConfiguration();
+    void listFillsSortedWithCountLabel();
+    void typeAheadAndKeysMoveTheSelection();
+    void arrowButtonsMoveTheSelection();
+    void awkwardRecipesAreComposed();
+    void placementFollowsTheSavedRectangle();
+    void framePiecesLandWhereTheyBelong();
+    void toolbarPitchAndButtonSets();
+};
+
+void MainWindowTest::portableStartWritesTheSettings()
+{
+    ProgramFixture fx;
+    fx.addRecipes({ProgramFixture::recipe("Daiquiri")});
+    Started s = start(fx);
+    QVERIFY2(s.program, qPrintable(s.messages.join(QLatin1Char('|'))));
+    const DirectorySet &dirs = s.program->context().dirs;
+    QCOMPARE(QString::fromStdString(dirs.data), QString::fromStdString(fx.data()));
+    QCOMPARE(QString::fromStdString(dirs.pic), QString::fromStdString(fx.root() + "PIC/"));
+    QCOMPARE(QString::fromStdString(dirs.sound), QString::fromStdString(fx.data()));
+    QSettings settings(fx.settingsFile(), QSettings::IniFormat);
+    QCOMPARE(settings.value(QStringLiteral("Program")).toString(), QString::fromStdString(fx.root()));
+    QCOMPARE(settings.value(QStringLiteral("Release")).toString(), QStringLiteral("14"));
+    QCOMPARE(s.program->context().totalRecipes, 1);
+    // The print button opens its menu instead of acting on a click.
+    TMain &main = s.program->mainWindow();
+    QCOMPARE(main.Panel1->hiButton(10)->menu(), main.menu->DruckPopup);
+    QCOMPARE(main.Panel1->loButton(10)->popupMode(), QToolButton::InstantPopup);
+}
+
+void MainWindowTest::installedLayoutComesFromTheSettings()
+{
+    ProgramFixture fx;
+    QTemporaryDir sounds;
+    QFile exe(fx.dir.filePath(QStringLiteral("Tarvo")));
+    QVERIFY(exe.open(QIODevice::WriteOnly));
+    exe.close();
+    {
+        QSettings settings(fx.settingsFile(), QSettings::IniFormat);
+        settings.setValue(QStringLiteral("PROGRAM"), QStringLiteral("  ") + fx.dir.path() + QStringLiteral("  "));
+        settings.setValue(QStringLiteral("sound"), sounds.path());
+        settings.setValue(QStringLiteral("pic"), fx.dir.filePath(QStringLiteral("PIC")));
+    }
+    StartOptions options;
+    options.executableDir = QStringLiteral("/nonexistent");
+    options.settingsFile = fx.settingsFile();
+    options.message = [](const QString &, const QString &) {};
+    std::unique_ptr<Program> program = Program::start(options);
+    QVERIFY(program);
+    QCOMPARE(QString::fromStdString(program->context().dirs.program), QString::fromStdString(fx.root()));
+    QCOMPARE(QString::fromStdString(program->context().dirs.sound), sounds.path() + QLatin1Char('/'));
+}
+
+void MainWindowTest::switchesAndDebugReport()
+{
+    ProgramFixture fx;
+    Started s = start(fx, {QStringLiteral("DEBUG"), QStringLiteral("werbung")});
+    QVERIFY(s.program);
+    const CommandLineSwitches &sw = s.program->context().switches;
+    QVERIFY(sw.debug);
+    QVERIFY(sw.advertising);
+    QVERIFY(!sw.maintenance);
+    QCOMPARE(s.messages.size(), 1);
+    QVERIFY(s.messages[0].startsWith(QStringLiteral("program: ")));
+    QVERIFY(s.messages[0].contains(QStringLiteral("recipes: 0")));
+    QVERIFY(s.messages[0].endsWith(QStringLiteral("release: 02/23/2004")));
+
+    Started second = start(fx, {QStringLiteral("noscroll"), QStringLiteral("canr")});
+    QVERIFY(!second.program); // the first one still holds the tables
+    s.program.reset();
+    Started third = start(fx, {QStringLiteral("canr"), QStringLiteral("noscroll")});
+    QVERIFY(third.program);
+    QVERIFY(third.program->context().switches.maintenance);
+    QVERIFY(third.program->context().switches.noScroll);
+    QVERIFY(third.messages.isEmpty());
+}
+
+void MainWindowTest::missingPlaceholderOrFramePicturesStopTheStart()
+{
+    {
+        ProgramFixture fx;
+        QFile::remove(fx.qdata() + QStringLiteral("DEFAULT.BMP"));
+        const QByteArray before = hashDirectory(fx.qdata());
+        Started s = start(fx);
+        QVERIFY(!s.program);
+        QCOMPARE(s.messages, QStringList{QStringLiteral("Please reinstall Tarvo Cocktails.")});
+        QCOMPARE(hashDirectory(fx.qdata()), before);
+    }
+    {
+        ProgramFixture fx;
+        QFile::remove(fx.qdata() + QStringLiteral("ORI_DR.BMP"));
+        Started s = start(fx);
+        QVERIFY(!s.program);
+    }
+}
+
+void MainWindowTest::secondProcessCannotOpenTheTables()
+{
+    ProgramFixture fx;
+    Started s = start(fx);
+    QVERIFY(s.program);
+    const std::string data = fx.data();
+    const pid_t child = fork();
+    if (child == 0) {
+        Database other;
+        _exit(other.open(data) ? 0 : 3);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 3);
+}
+
+void MainWindowTest::readOnlyRunLeavesTheDataUntouched()
+{
+    ProgramFixture fx;
+    fx.addRecipes({ProgramFixture::recipe("Daiquiri")});
+    QVERIFY(chmod((fx.data() + "KA.DAT").c_str(), 0444) == 0);
+    const QByteArray before = hashDirectory(fx.qdata());
+    {
+        Started s = start(fx);
+        QVERIFY(s.program);
+        QVERIFY(s.program->context().readOnly);
+        s.program->show();
+        s.program->mainWindow().close();
+    }
+    QCOMPARE(hashDirectory(fx.qdata()), before);
+}
+
+void MainWindowTest::exitWritesTheConfiguration()
+{
+    ProgramFixture fx;
+    Started s = start(fx);
+    QVERIFY(s.program);
+    QVERIFY(!s.program->context().readOnly);
+    s.program->show();
+    s.program->mainWindow().close();
+    const Options written = readOptions(fx.data() + "OPTIONS.CFG");
+    QCOMPARE(written.runCounter, 2);
+    QCOMPARE(written.windowWidth, s.program->mainWindow().normalGeometry().width());
+    QVERIFY(QFile::exists(fx.qdata() + QStringLiteral("FILTER.CFG")));
+}
+
+void MainWindowTest::listFillsSortedWithCountLabel()
+{
+    ProgramFixture fx;
+    fx.addRecipes({ProgramFixture::recipe("martini"), ProgramFixture::recipe("Americano"),
+                   ProgramFixture::recipe("Alexander"), ProgramFixture::recipe("Martini Dry")});
+    Started s = start(fx);
+    QVERIFY(s.program);
+    RecipeList &list = *s.program->mainWindow().list;
+    QCOMPARE(listTexts(list), (QStringList{"Alexander", "Americano", "martini", "Martini Dry"}));
+    QCOMPARE(list.AnzLabel->text(), QStringLiteral("4 Recipes"));
+    QCOMPARE(list.entryRecord(0), 3);
+    QCOMPARE(list.selectedIndex(), 0);
+    // Every recipe is listed: nothing to clear.
+    QVERIFY(!s.program->mainWindow().menu->SucheAus->isEnabled());
+
+    // A query that lists fewer enables clearing the search.
+    Database &db = s.program->context().database;
+    QVERIFY(db.recipes().table().setQuery("KAT = 2").ok());
+    s.program->mainWindow().fillRecipeList();
+    QCOMPARE(list.AnzLabel->text(), QStringLiteral("0 Recipes"));
+    QCOMPARE(list.selectedIndex(), -1);
+    QVERIFY(s.program->mainWindow().menu->SucheAus->isEnabled());
+    QVERIFY(db.recipes().table().setQuery("AT('Amer', NAME) > 0").ok());
+    s.program->mainWindow().fillRecipeList();
+    QCOMPARE(list.AnzLabel->text(), QStringLiteral("1 Recipe"));
+}
+
+void MainWindowTest::typeAheadAndKeysMoveTheSelection()
+{
+    ProgramFixture fx;
+    std::vector<Recipe> recipes = {ProgramFixture::recipe("Alexander"), ProgramFixture::recipe("Americano")};
+    for (int i = 0; i < 60; ++i)
+        recipes.push_back(ProgramFixture::recipe("Drink " + std::to_string(100 + i)));
+    fx.addRecipes(recipes);
+    Started s = start(fx);
+    QVERIFY(s.program);
+    s.program->show();
+    TMain &main = s.program->mainWindow();
+    RecipeList &list = *main.list;
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    QCOMPARE(main.view->shownName(), QStringLiteral("Alexander"));
+
+    // The search starts at the second entry: "a" finds Americano, "al" Alexander.
+    list.HauptEdit->clear();
+    QTest::keyClicks(list.HauptEdit, QStringLiteral("a"));
+    QCOMPARE(list.selectedText(), QStringLiteral("Americano"));
+    QCOMPARE(main.view->shownName(), QStringLiteral("Alexander")); // not before Enter
+    QTest::keyClicks(list.HauptEdit, QStringLiteral("l"));
+    QCOMPARE(list.selectedText(), QStringLiteral("Alexander"));
+    list.HauptEdit->setText(QStringLiteral("amer"));
+    key(main, Qt::Key_Return);
+    QCOMPARE(main.view->shownName(), QStringLiteral("Americano"));
+    QCOMPARE(list.HauptEdit->selectedText(), QStringLiteral("Americano"));
+
+    const int page = list.pageStep();
+    QVERIFY(page > 1);
+    key(main, Qt::Key_PageDown);
+    QCOMPARE(list.selectedIndex(), 1 + page);
+    QCOMPARE(main.view->shownName(), list.selectedText());
+    key(main, Qt::Key_Up);
+    QCOMPARE(list.selectedIndex(), page);
+    for (int i = 0; i < 10; ++i)
+        key(main, Qt::Key_PageDown);
+    QCOMPARE(list.selectedIndex(), list.count() - 1);
+    key(main, Qt::Key_Down); // nothing past the end
+    QCOMPARE(list.selectedIndex(), list.count() - 1);
+    for (int i = 0; i < 10; ++i)
+        key(main, Qt::Key_PageUp);
+    QCOMPARE(list.selectedIndex(), 0);
+}
+
+void MainWindowTest::arrowButtonsMoveTheSelection()
+{
+    ProgramFixture fx;
+    fx.addRecipes({ProgramFixture::recipe("A"), ProgramFixture::recipe("B")});
+    Started s = start(fx);
+    QVERIFY(s.program);
+    s.program->show();
+    TMain &main = s.program->mainWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    main.list->OListe->click();
+    QCOMPARE(main.view->shownName(), QStringLiteral("B"));
+    main.list->OListe->click();
+    QCOMPARE(main.list->selectedIndex(), 1);
+    main.list->UListe->click();
+    QCOMPARE(main.view->shownName(), QStringLiteral("A"));
+}
+
+void MainWindowTest::awkwardRecipesAreComposed()
+{
+    ProgramFixture fx;
+    std::vector<ProgramFixture::Line> twenty;
+    for (int i = 0; i < 20; ++i)
+        twenty.push_back({1 + i % 4, 9999});
+    Recipe commentOnly = ProgramFixture::recipe("Comment Only", {{1, 4}}, "\xFE\xFDJust a comment.");
+    Recipe ownPhoto = ProgramFixture::recipe("Own Photo");
+    ownPhoto.eigen = "MINE";
+    fx.addRecipes({
+        ProgramFixture::recipe("Unknown Codes", {{77, 3}, {1, 4}}),
+        ProgramFixture::recipe("Twenty Lines", twenty),
+        ProgramFixture::recipe("No Instructions", {{1, 4}}, ""),
+        commentOnly,
+        ProgramFixture::recipe(std::string(30, 'W')),
+        ownPhoto,
+    });
+    // A corrupt library photo and a corrupt own photo.
+    QFile bad(fx.dir.filePath(QStringLiteral("PIC/05/523.JPG")));
+    QVERIFY(bad.open(QIODevice::WriteOnly));
+    bad.write("not a picture");
+    bad.close();
+    QFile::copy(bad.fileName(), fx.dir.filePath(QStringLiteral("OWN/MINE.JPG")));
+
+    Started s = start(fx);
+    QVERIFY(s.program);
+    s.program->show();
+    TMain &main = s.program->mainWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+
+    struct Case {
+        QString name;
+        int ingredientLines;
+        QString firstLine;
+        bool hasInstructions;
+    } cases[] = {
+        {QStringLiteral("Unknown Codes"), 2, QStringLiteral("1 oz.  white rum"), true},
+        {QStringLiteral("Twenty Lines"), 20, QStringLiteral("2499\xBE oz.  white rum"), true},
+        {QStringLiteral("No Instructions"), 1, QStringLiteral("1 oz.  white rum"), false},
+        {QStringLiteral("Comment Only"), 1, QStringLiteral("1 oz.  white rum"), true},
+        {QString(30, QLatin1Char('W')), 2, QStringLiteral("1\xBC oz.  white rum"), true},
+        {QStringLiteral("Own Photo"), 2, QStringLiteral("1\xBC oz.  white rum"), true},
+    };
+    for (const Case &c : cases) {
+        const QList<QListWidgetItem *> found = main.list->HauptListBox->findItems(c.name, Qt::MatchExactly);
+        QVERIFY2(found.size() == 1, qPrintable(c.name));
+        main.list->select(main.list->HauptListBox->row(found[0]));
+        main.showSelectionStep();
+        const view::RecipeText &text = main.view->text();
+        QCOMPARE(main.view->shownName(), c.name);
+        QCOMPARE(text.lastIngredientLine + 1, c.ingredientLines);
+        QCOMPARE(QString::fromLatin1(text.lines[0].text.substr(1).c_str()), c.firstLine);
+        QCOMPARE(!text.instructionText.empty(), c.hasInstructions);
+        // The placeholder stands in for missing and unreadable photos.
+        QVERIFY(!main.view->FotoImageHi->pixmap().isNull());
+        QCOMPARE(main.view->FotoImageHi->pixmap().size(), QSize(140, 200));
+        main.view->AusgabePaintBox->repaint();
+    }
+    const view::RecipeText &unknown = (main.showSelectionStep(), main.view->text());
+    Q_UNUSED(unknown);
+    // The unknown code is listed last, without quantity and unit.
+    const QList<QListWidgetItem *> found = main.list->HauptListBox->findItems(QStringLiteral("Unknown Codes"), Qt::MatchExactly);
+    main.list->select(main.list->HauptListBox->row(found[0]));
+    main.showSelectionStep();
+    QCOMPARE(QString::fromLatin1(main.view->text().lines[1].text.substr(1).c_str()), QStringLiteral("not in the database!"));
+    QCOMPARE(main.view->text().quantityTotal, 4);
+}
+
+void MainWindowTest::placementFollowsTheSavedRectangle()
+{
+    ProgramFixture fx;
+    Options options;
+    options.windowLeft = 10;
+    options.windowTop = 10;
+    options.windowWidth = 3000;
+    options.windowHeight = 900;
+    QVERIFY(writeOptions(fx.data() + "OPTIONS.CFG", options).ok());
+    Started s = start(fx);
+    QVERIFY(s.program);
+    TMain &main = s.program->mainWindow();
+    s.program->context().options.maximized = 0;
+    main.place(QRect(0, 0, 1280, 1024));
+    QCOMPARE(main.geometry().size(), QSize(800, 600));
+    QVERIFY(!s.program->context().options.maximized);
+    main.place(QRect(0, 0, 800, 600));
+    QCOMPARE(main.geometry().size(), QSize(630, 440));
+    QVERIFY(s.program->context().options.maximized);
+}
+
+void MainWindowTest::framePiecesLandWhereTheyBelong()
+{
+    FramePictures pictures;
+    pictures.top = ProgramFixture::picture(QSize(300, 50), Qt::red);
+    pictures.bottom = ProgramFixture::picture(QSize(300, 20), Qt::green);
+    pictures.right = ProgramFixture::picture(QSize(20, 100), Qt::blue);
+    pictures.left = ProgramFixture::picture(QSize(20, 100), Qt::yellow);
+    const QImage frame = paintMainFrame(QSize(800, 500), pictures, QPalette());
+    QCOMPARE(frame.pixelColor(100, 5), QColor(Qt::red));   // top-left block
+    QCOMPARE(frame.pixelColor(600, 40), QColor(Qt::red));  // top edge, tiled past the picture
+    QCOMPARE(frame.pixelColor(5, 300), QColor(Qt::yellow)); // left edge, tiled down
+    QCOMPARE(frame.pixelColor(400, 495), QColor(Qt::green)); // bottom edge
+    QCOMPARE(frame.pixelColor(795, 300), QColor(Qt::blue)); // right edge
+    QCOMPARE(frame.pixelColor(798, 20), QColor(Qt::red));  // top-right corner
+    QCOMPARE(frame.pixelColor(212, 300), QColor(Qt::yellow)); // separator copied from the left edge
+    QCOMPARE(frame.pixelColor(228, 300), QColor(Qt::blue)); // separator copied from the right edge
+}
+
+void MainWindowTest::toolbarPitchAndButtonSets()
+{
+    ToolbarPanel bar;
+    bar.resize(700, ToolbarPanel::kHeight);
+    bar.show();
+    QCOMPARE(bar.pitch(), 56);
+    QCOMPARE(bar.hiButton(3)->x(), 5 + 56 * 2);
+    bar.resize(701, ToolbarPanel::kHeight);
+    QCOMPARE(bar.pitch(), 65);
+    QCOMPARE(bar.loButton(11)->x(), 5 + 65 * 10);
+    bar.showButtonSet(false);
+    for (int n = 1; n <= ToolbarPanel::kButtons; ++n) {
+        QVERIFY(!bar.hiButton(n)->isVisible());
+        QVERIFY(bar.loButton(n)->isVisible());
+        QCOMPARE(bar.loButton(n)->pos(), bar.hiButton(n)->pos());
+    }
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "MainWindowTest.moc"
