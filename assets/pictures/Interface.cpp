@@ -218,13 +218,13 @@ QImage advert()
     QImage img(AdvertWidth, AdvertHeight, QImage::Format_RGB32);
     QPainter p(&img);
     paintBar(p, img.rect(), 130);
-    paintDrink(p, QRectF(150, 20, 110, 134), Drink{"margarita", {QColor(170, 220, 90)}, "none", "Salt rim", 21});
-    paintDrink(p, QRectF(186, 8, 110, 146), Drink{"highball", {QColor(240, 120, 30)}, "cubes", "Orange slice", 22});
+    paintDrink(p, QRectF(124, 20, 110, 134), Drink{"margarita", {QColor(170, 220, 90)}, "none", "Salt rim", 21});
+    paintDrink(p, QRectF(166, 8, 110, 146), Drink{"highball", {QColor(240, 120, 30)}, "cubes", "Orange slice", 22});
     p.setRenderHint(QPainter::Antialiasing);
     title(p, QRectF(10, 8, 170, 40), "Tarvo Cocktails", pixelFont("Z003", 28), Gold, Qt::AlignLeft | Qt::AlignVCenter);
     p.setFont(pixelFont("Liberation Sans", 12, true));
     p.setPen(QColor(255, 240, 220));
-    p.drawText(QRectF(12, 50, 160, 60), Qt::AlignLeft | Qt::TextWordWrap,
+    p.drawText(QRectF(12, 50, 140, 60), Qt::AlignLeft | Qt::TextWordWrap,
                "Hundreds of drinks, your own home bar and a barman's dictionary.");
     p.setPen(QPen(Gold, 1));
     p.drawRoundedRect(QRectF(12, 112, 130, 26), 6, 6);
