@@ -12,9 +12,15 @@ struct AppContext;
 class HelpWindow;
 class SoundEffects;
 class TAboutDialog;
+class TBlutdialog;
+class TMengeDialog;
 class TIntroForm;
+class TLexikonDialog;
+class TLexinfodialog;
 class TMain;
 class TMeldungDialog;
+class TZInfoDialog;
+class TZutateninfodialog;
 
 // How the program is started: its arguments, where its executable lies and
 // where the installation settings are kept.
@@ -49,6 +55,12 @@ private:
     std::unique_ptr<TMain> m_main;
     std::unique_ptr<TMeldungDialog> m_messages;
     std::unique_ptr<TAboutDialog> m_about;
+    std::unique_ptr<TBlutdialog> m_blut;
+    std::unique_ptr<TMengeDialog> m_menge;
+    std::unique_ptr<TLexikonDialog> m_lexikon;
+    std::unique_ptr<TZInfoDialog> m_zinfo;
+    std::unique_ptr<TZutateninfodialog> m_zutateninfo;
+    std::unique_ptr<TLexinfodialog> m_lexinfo;
     std::unique_ptr<HelpWindow> m_help;
     std::unique_ptr<SoundEffects> m_sounds;
 };

@@ -4,17 +4,23 @@
 
 #include <QMainWindow>
 
+class QDialog;
 class QLabel;
 
 namespace tarvo {
 
 struct AppContext;
+class AppMessage;
 class LowerPanel;
 class MainMenu;
 class RecipeList;
 class TAboutDialog;
+class TBlutdialog;
+class TLexikonDialog;
+class TMengeDialog;
 class TMeldungDialog;
 class ToolbarPanel;
+class TZutateninfodialog;
 
 // The main window: the toolbar, the lower panel with its skin, the recipe
 // list and the recipe view. It owns no rules of its own: the list, the view
@@ -33,6 +39,19 @@ public:
     void place(const QRect &screen);
     // Wired by the start-up once the long-lived dialogs exist.
     void setDialogs(TMeldungDialog *messages, TAboutDialog *about);
+    // Wired by the start-up once the bar tools exist.
+    void setTools(TMengeDialog *quantity, TBlutdialog *bac);
+
+    // The quantity calculator for the recipe shown; nothing without one.
+    void MengeClick();
+    // The BAC assistant.
+    void BlutClick();
+    // Wired by the start-up once the dictionary windows exist.
+    void setDictionary(TLexikonDialog *dictionary, TZutateninfodialog *ingredientsInfo);
+    // The barman's dictionary.
+    void BarmansDictionaryClick();
+    // The ingredients of the recipe shown, with their descriptions.
+    void IngredientsInfoClick();
 
     // Refills the recipe list from RE under its current query.
     void fillRecipeList();
@@ -48,6 +67,7 @@ public:
     RecipeView *view = nullptr;
     MainMenu *menu = nullptr;
     QLabel *Markipanel = nullptr;
+    AppMessage *messageHook = nullptr;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -58,6 +78,8 @@ protected:
 
 private:
     void loadInterfacePictures();
+    // Modal, with the low-colour photo swap around it.
+    void showPictureDialog(QDialog &dialog);
     void layoutLowerPanel();
     void updateDialogReference();
     void formActivate();
@@ -71,6 +93,10 @@ private:
     AppContext &m_ctx;
     TMeldungDialog *m_messages = nullptr;
     TAboutDialog *m_about = nullptr;
+    TMengeDialog *m_menge = nullptr;
+    TBlutdialog *m_blut = nullptr;
+    TLexikonDialog *m_lexikon = nullptr;
+    TZutateninfodialog *m_zutateninfo = nullptr;
     QPixmap m_markSymbol;
     bool m_shown = false;
     bool m_closed = false;

@@ -1,0 +1,191 @@
+#include "core/config/CategoryLists.h"
+#include "core/records/Database.h"
+#include "core/records/Encoding.h"
+#include "gui/app/AppContext.h"
+#include "gui/app/Startup.h"
+#include "gui/mainwindow/Haupt.h"
+#include "gui/mainwindow/MainMenu.h"
+#include "gui/mainwindow/ToolbarPanel.h"
+#include "gui/tools/Lexikon.h"
+#include "gui/tools/zutinfo.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <tuple>
+
+using namespace tarvo;
+
+namespace {
+
+QImage filled(const QSize &size, Qt::GlobalColor colour)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
+
+const QSize kPhotoSize(140, 200);
+const QSize kLowColourSize(70, 100);
+
+// A program directory with one recipe, its photo, the placeholders and the
+// frame pictures of every motif.
+class Installation {
+public:
+    Installation()
+    {
+        QDir root(dir.path());
+        for (const char *sub : {"DATA", "PIC/05", "PIC/EXTRA", "OWN"})
+            root.mkpath(QLatin1String(sub));
+        const QString data = dir.path() + "/DATA/";
+        Database::createAll(data.toStdString());
+        writeCategoryLists(data.toStdString() + "KA.DAT", {{"Sour", "~", "Highball"}, {"fruity"}});
+        filled(kPhotoSize, Qt::gray).save(data + "DEFAULT.BMP");
+        filled(kLowColourSize, Qt::darkGray).save(data + "DEF16.BMP");
+        filled(kPhotoSize, Qt::red).save(dir.path() + "/PIC/05/523.JPG", "JPG");
+        for (const char *set : {"ORI", "BEACH", "TOP", "BEA2", "TOP2", "LOW"})
+            for (const char *kind : {"_D", "_F"})
+                for (const char *edge : {"O", "U", "R", "L"})
+                    filled(QSize(300, 60), Qt::darkCyan).save(data + set + kind + edge + ".BMP");
+
+        Database db;
+        db.open(data.toStdString());
+        for (const auto &[code, name, proof] : {std::tuple{1, "white rum", 80}, std::tuple{2, "lime juice", 0}}) {
+            Ingredient i;
+            i.index = code;
+            i.name = name;
+            i.alkohol = proof;
+            db.ingredients().table().appendBlank();
+            db.ingredients().write(i);
+            db.ingredients().table().commit();
+        }
+        db.dictionary().table().appendBlank();
+        db.dictionary().write({"Shaker", "A tin for mixing drinks with ice.", "SHAKER"});
+        db.dictionary().table().commit();
+        Recipe r;
+        r.name = "Daiquiri";
+        const Result<EncodedIngredients> cells = EncodeIngredients({{2, 2}, {1, 5}});
+        r.z = cells->z;
+        r.zmenge = cells->zmenge;
+        r.kat = 1;
+        r.bild = "523";
+        r.anleitung = "Shake with ice in a shaker and strain.";
+        db.recipes().table().appendBlank();
+        db.recipes().write(r, false);
+        db.recipes().table().commit();
+        db.close();
+    }
+
+    std::unique_ptr<Program> start()
+    {
+        StartOptions options;
+        options.executableDir = dir.path();
+        options.settingsFile = dir.filePath(QStringLiteral("settings.ini"));
+        options.message = [](const QString &text, const QString &) { qWarning() << text; };
+        return Program::start(options);
+    }
+
+    QTemporaryDir dir;
+};
+
+// Runs `command` and, once a modal window is up, hands it to `look` and closes it.
+template <typename Look>
+void whileOpen(QAction *command, Look look)
+{
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        QTRY_VERIFY(QApplication::activeModalWidget());
+        seen = true;
+        QWidget *window = QApplication::activeModalWidget();
+        look(window);
+        static_cast<QDialog *>(window)->reject();
+    });
+    command->trigger();
+    QVERIFY(seen);
+}
+
+} // namespace
+
+class DictionaryCommandsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startUpFillsThePickListsAndEnablesTheCommands()
+    {
+        Installation inst;
+        std::unique_ptr<Program> program = inst.start();
+        QVERIFY(program);
+        const PickLists &lists = program->context().pickLists;
+        QCOMPARE(lists.ingredients.size(), std::size_t(2));
+        // The removed category is not offered.
+        QCOMPARE(lists.editorCategories.size(), std::size_t(3));
+        QCOMPARE(lists.editorFlavors.size(), std::size_t(2));
+        QCOMPARE(lists.dictionaryTerms.size(), std::size_t(1));
+        TMain &main = program->mainWindow();
+        QVERIFY(main.menu->BarmansDictionary->isEnabled());
+        QVERIFY(main.menu->IngredientsInfo->isEnabled());
+        QVERIFY(main.menu->PopupIngredientsInfo->isEnabled());
+        QCOMPARE(main.menu->BarmansDictionary->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_D));
+        QCOMPARE(main.menu->IngredientsInfo->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_I));
+        QVERIFY(main.Panel1->hiButton(9)->isEnabled());
+        QCOMPARE(main.Panel1->hiButton(9)->toolTip(), QStringLiteral("Barman's Dictionary"));
+    }
+
+    void ingredientsInfoListsTheShownRecipeInSlotOrder()
+    {
+        Installation inst;
+        std::unique_ptr<Program> program = inst.start();
+        QVERIFY(program);
+        program->mainWindow().show();
+        QStringList names;
+        whileOpen(program->mainWindow().menu->PopupIngredientsInfo, [&](QWidget *window) {
+            auto *info = qobject_cast<TZutateninfodialog *>(window);
+            QVERIFY(info);
+            for (int i = 0; i < info->HListbox->count(); ++i)
+                names << info->HListbox->item(i)->text();
+        });
+        QCOMPARE(names, (QStringList{"lime juice", "white rum"}));
+    }
+
+    void lowColourScreensShowTheLowColourPictureWhileTheDictionaryIsOpen()
+    {
+        qputenv("TARVO_COLOR_DEPTH", "8");
+        Installation inst;
+        std::unique_ptr<Program> program = inst.start();
+        qunsetenv("TARVO_COLOR_DEPTH");
+        QVERIFY(program);
+        TMain &main = program->mainWindow();
+        main.show();
+        QTRY_COMPARE(main.view->FotoImageHi->pixmap().size(), kPhotoSize);
+        QSize during;
+        whileOpen(main.menu->BarmansDictionary, [&](QWidget *window) {
+            QVERIFY(qobject_cast<TLexikonDialog *>(window));
+            during = main.view->FotoImageHi->pixmap().size();
+        });
+        QCOMPARE(during, kLowColourSize);
+        QCOMPARE(main.view->FotoImageHi->pixmap().size(), kPhotoSize);
+    }
+
+    void termsOfTheDictionaryAreMarkedInTheView()
+    {
+        Installation inst;
+        std::unique_ptr<Program> program = inst.start();
+        QVERIFY(program);
+        program->context().options.markTerms = 1;
+        TMain &main = program->mainWindow();
+        main.show();
+        main.applyOptions(false);
+        main.view->AusgabePaintBox->grab();
+        QVERIFY(!main.view->text().terms.empty());
+    }
+};
+
+QTEST_MAIN(DictionaryCommandsTest)
+#include "DictionaryCommandsTest.moc"
