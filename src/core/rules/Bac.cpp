@@ -22,11 +22,6 @@ constexpr int kPercentClip = 5;
 
 } // namespace
 
-bool IsDrinkIngredient(int kind)
-{
-    return kind == kMeasureLiquid || kind == kMeasureDash;
-}
-
 int ServingSize(int menge)
 {
     return menge < 1 ? kDefaultGlass : menge;

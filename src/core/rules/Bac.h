@@ -18,17 +18,8 @@ constexpr double kPoundToKilogram = 0.453;
 constexpr int kDefaultGlass = 20;         // stored units of an ingredient without a serving size
 constexpr double kResultCeiling = 0.999;
 
-// Drink list entries of ingredients carry this plus the ingredient code;
-// recipe entries carry their record number, always below it.
-constexpr int kIngredientEntryBase = 20000;
-// Appended to the name of an ingredient in the drink list.
-inline const std::string kIngredientMark = " ***";
-
 // Spoken when the result is asked for with no drinks entered.
 constexpr int kNothingConsumedClip = 7;
-
-// Whether an ingredient of this measure kind is offered as a drink (liquids and dashes).
-bool IsDrinkIngredient(int kind);
 
 // Stored units of one glass of an ingredient: its serving size, 20 when below 1.
 int ServingSize(int menge);

@@ -20,6 +20,11 @@ AppMessage::AppMessage(TMain &main)
 {
 }
 
+void AppMessage::addTypeAheadRoute(const TypeAheadRoute &route)
+{
+    m_routes.append(route);
+}
+
 bool AppMessage::routeKey(int key)
 {
     RecipeList &list = *m_main.list;
@@ -55,7 +60,12 @@ bool AppMessage::eventFilter(QObject *watched, QEvent *event)
         // of the main window means the main window is active. Consuming it at
         // its first widget stops the propagation to the parents.
         auto *widget = qobject_cast<QWidget *>(watched);
-        if (!widget || widget->window() != &m_main || QApplication::activePopupWidget())
+        if (!widget || QApplication::activePopupWidget())
+            return false;
+        for (const TypeAheadRoute &route : m_routes)
+            if (routeApplies(route, widget->window(), widget))
+                return routeTypeAheadKey(route, static_cast<QKeyEvent *>(event)->key());
+        if (widget->window() != &m_main)
             return false;
         return routeKey(static_cast<QKeyEvent *>(event)->key());
     }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "gui/mainwindow/TypeAhead.h"
+
+#include <QList>
 #include <QObject>
 
 namespace tarvo {
@@ -16,6 +19,9 @@ class AppMessage : public QObject {
 public:
     explicit AppMessage(TMain &main);
 
+    // A dialog's type-ahead pair that the keys drive while the dialog is active.
+    void addTypeAheadRoute(const TypeAheadRoute &route);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -23,6 +29,7 @@ private:
     bool routeKey(int key);
 
     TMain &m_main;
+    QList<TypeAheadRoute> m_routes;
     bool m_forwarding = false;
 };
 

@@ -13,7 +13,7 @@ namespace {
 int pageOf(const QListWidget &list)
 {
     const int row = list.count() > 0 ? list.sizeHintForRow(0) : 0;
-    return row > 0 ? list.viewport()->height() / row - 1 : 0;
+    return row > 0 ? list.height() / row - 1 : 0;
 }
 
 // Moves the selection by `delta`, clamped; nothing at the list's ends.

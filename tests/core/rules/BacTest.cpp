@@ -78,9 +78,4 @@ TEST(Bac, BodyWeightAndServingSize)
     EXPECT_EQ(ServingSize(-4), kDefaultGlass);
     EXPECT_EQ(ServingSize(1), 1);
     EXPECT_EQ(ServingSize(35), 35);
-
-    EXPECT_TRUE(IsDrinkIngredient(0));
-    EXPECT_TRUE(IsDrinkIngredient(4));
-    for (int kind : {1, 2, 3, 5})
-        EXPECT_FALSE(IsDrinkIngredient(kind)) << kind;
 }

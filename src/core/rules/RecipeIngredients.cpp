@@ -1,0 +1,22 @@
+#include "core/rules/RecipeIngredients.h"
+
+#include "core/records/Database.h"
+
+namespace tarvo {
+
+IngredientLookup IngredientLookupIn(IngredientTable &zu)
+{
+    return [&zu](int code) -> std::optional<IngredientDetails> {
+        if (!zu.seekCode(code))
+            return std::nullopt;
+        return IngredientDetails{zu.name(), zu.kennung(), zu.alkohol()};
+    };
+}
+
+std::vector<RecipeIngredient> CurrentRecipeIngredients(Database &db)
+{
+    const RecipeTable &re = db.recipes();
+    return LookUpIngredients(DecodeIngredients(re.z(), re.zmenge()), IngredientLookupIn(db.ingredients()));
+}
+
+} // namespace tarvo

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/records/Encoding.h"
+#include "core/rules/QuantityCalculator.h"
+
+#include <vector>
+
+namespace tarvo {
+
+class Database;
+class IngredientTable;
+
+// Looks ingredients up by code in ZU (moving its position).
+IngredientLookup IngredientLookupIn(IngredientTable &zu);
+
+// The ingredient slots of RE's current record with their names and kinds from ZU.
+std::vector<RecipeIngredient> CurrentRecipeIngredients(Database &db);
+
+} // namespace tarvo
