@@ -50,12 +50,19 @@ double lightness(const QList<QColor> &layers)
     return sum / layers.size();
 }
 
-// Pale drinks go before darker backdrops, so that they do not vanish.
+// Pale drinks go before darker backdrops and dark drinks before light ones,
+// so that no drink vanishes into its background.
 unsigned backdropFor(const QList<QColor> &layers, unsigned seed)
 {
     static const unsigned darkSchemes[] = {1, 3, 6};
+    static const unsigned lightSchemes[] = {0, 2, 4, 5, 7};
     const unsigned h = unsigned(hash01(seed, 5, 5) * 1000);
-    return lightness(layers) > 0.78 ? darkSchemes[h % 3] : h % 8;
+    const double l = lightness(layers);
+    if (l > 0.78)
+        return darkSchemes[h % 3];
+    if (l < 0.25)
+        return lightSchemes[h % 5];
+    return h % 8;
 }
 
 // ---- dictionary and garnish pictures -------------------------------------------
