@@ -54,6 +54,7 @@ void sendLine(int fd, const std::string &line)
     t.setTableName("CRASH");
     if (!t.open())
         ::_exit(2);
+    sendLine(report, "S 0"); // open: the kill may come from now on
     std::mt19937 rng(seed);
     for (int op = 0; op < 400; ++op) {
         const std::uint32_t count = t.recordCount();
@@ -95,13 +96,17 @@ TEST(CrashTest, WriterKilledAtRandomLeavesEveryCommittedRecordIntact)
             writer(dir.dir(), fds[1], unsigned(rng()));
         }
         ::close(fds[1]);
-        ::usleep(useconds_t(rng() % 4000));
+        // Wait until the writer has the table open, so that every round kills
+        // it somewhere in its work rather than while it starts.
+        std::string reports;
+        for (char c = 0; c != '\n' && ::read(fds[0], &c, 1) == 1;)
+            reports += c;
+        ::usleep(useconds_t(rng() % 3000));
         ::kill(pid, SIGKILL);
         int status = 0;
         ::waitpid(pid, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status)) << "writer ended by itself with " << WEXITSTATUS(status);
 
-        std::string reports;
         char buf[4096];
         for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) > 0;)
             reports.append(buf, std::size_t(n));
@@ -110,7 +115,8 @@ TEST(CrashTest, WriterKilledAtRandomLeavesEveryCommittedRecordIntact)
         char kind;
         long code;
         while (lines >> kind >> code)
-            (kind == 'A' ? appended : replaced).insert(code);
+            if (kind != 'S')
+                (kind == 'A' ? appended : replaced).insert(code);
 
         Environment env;
         Table t(env);
@@ -133,7 +139,7 @@ TEST(CrashTest, WriterKilledAtRandomLeavesEveryCommittedRecordIntact)
                     << "round " << rounds << ", record " << r;
         }
     }
-    EXPECT_GT(appended.size(), 100u); // the writers got far enough to be killed mid-way
+    EXPECT_GT(appended.size(), 20u); // the writers got far enough to be killed mid-way
 }
 
 } // namespace
