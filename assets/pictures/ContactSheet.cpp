@@ -136,7 +136,7 @@ void paintRecipeText(QPainter &p, const QRect &area, const QImage &background, b
 QImage mockMain(const QString &dataDir, const Motif &m, bool dark, const QImage &photo)
 {
     const int W = 600, H = 400;
-    QImage img(W, H, QImage::Format_RGB32);
+    QImage img = blankImage(W, H);
     QPainter p(&img);
     paintMainFrame(p, W, H, Frame(dataDir + "/" + m.mainSet));
     paintBanner(p, W, "White Lady");
@@ -167,7 +167,7 @@ QImage mockMain(const QString &dataDir, const Motif &m, bool dark, const QImage 
 QImage mockDialog(const QString &dataDir, const Motif &m, const QString &caption)
 {
     const int cw = 300, ch = 150;
-    QImage img(cw, ch, QImage::Format_RGB32);
+    QImage img = blankImage(cw, ch);
     img.fill(Face);
     QPainter p(&img);
     const Frame f(dataDir + "/" + m.dialogSet);

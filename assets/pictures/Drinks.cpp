@@ -654,7 +654,7 @@ void paintBackdrop(QPainter &p, const QRectF &rect, unsigned variant)
     const Scheme &s = schemes[variant % 8];
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    const double counterTop = rect.top() + rect.height() * 0.88;
+    const double counterTop = std::round(rect.top() + rect.height() * 0.88);
     QLinearGradient wall(rect.topLeft(), QPointF(rect.left(), counterTop));
     wall.setColorAt(0, s.top);
     wall.setColorAt(1, s.bottom);
@@ -676,7 +676,7 @@ void paintBackdrop(QPainter &p, const QRectF &rect, unsigned variant)
 
 QImage drinkPhoto(const Drink &drink, unsigned variant)
 {
-    QImage img(140, 200, QImage::Format_RGB32);
+    QImage img = blankImage(140, 200);
     QPainter p(&img);
     paintBackdrop(p, QRectF(0, 0, 140, 200), variant);
     // A little larger than the design size (small glasses more so), standing

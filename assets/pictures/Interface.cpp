@@ -90,8 +90,7 @@ void drinkWithReflection(QPainter &p, const QRectF &rect, const Drink &d, double
 QImage lowColourPhoto()
 {
     // DEF16.BMP: flat shapes in the 16 VGA colours, readable on a 256-colour screen.
-    QImage img(PhotoWidth, PhotoHeight, QImage::Format_RGB32);
-    img.fill(QColor(0, 128, 128));
+    QImage img = blankImage(PhotoWidth, PhotoHeight, QColor(0, 128, 128));
     QPainter p(&img);
     p.fillRect(QRect(0, 172, PhotoWidth, 28), QColor(0, 0, 128));
     p.setPen(QPen(Qt::white, 2));
@@ -177,7 +176,7 @@ QImage noPhoto(bool lowColour)
 {
     if (lowColour)
         return lowColourPhoto();
-    QImage img(PhotoWidth, PhotoHeight, QImage::Format_RGB32);
+    QImage img = blankImage(PhotoWidth, PhotoHeight);
     QPainter p(&img);
     paintBackdrop(p, img.rect(), 5);
     paintDrink(p, QRectF(0, -22, 140, 222), Drink{"cocktail", {}, "none", "", 1});
@@ -191,7 +190,7 @@ QImage noPhoto(bool lowColour)
 
 QImage splash()
 {
-    QImage img(SplashWidth, SplashHeight, QImage::Format_RGB32);
+    QImage img = blankImage(SplashWidth, SplashHeight);
     QPainter p(&img);
     const double counter = 250;
     paintBar(p, img.rect(), counter);
@@ -215,7 +214,7 @@ QImage splash()
 
 QImage advert()
 {
-    QImage img(AdvertWidth, AdvertHeight, QImage::Format_RGB32);
+    QImage img = blankImage(AdvertWidth, AdvertHeight);
     QPainter p(&img);
     paintBar(p, img.rect(), 130);
     paintDrink(p, QRectF(124, 20, 110, 134), Drink{"margarita", {QColor(170, 220, 90)}, "none", "Salt rim", 21});
@@ -238,7 +237,7 @@ QImage advert()
 
 QImage assistantPicture(int page)
 {
-    QImage img(WizardWidth, WizardHeight, QImage::Format_RGB32);
+    QImage img = blankImage(WizardWidth, WizardHeight);
     QPainter p(&img);
     const QRectF r = img.rect();
     switch (page) {
@@ -295,7 +294,7 @@ QImage assistantPicture(int page)
 
 QImage shoppingPicture()
 {
-    QImage img(WizardWidth, WizardHeight, QImage::Format_RGB32);
+    QImage img = blankImage(WizardWidth, WizardHeight);
     QPainter p(&img);
     const QRectF r = img.rect();
     paintPageBackground(p, r, QColor(230, 160, 60), QColor(120, 50, 20));
@@ -330,8 +329,7 @@ QImage bacPicture(int number)
 {
     if (number == 5) {
         // Never drink and drive: a car key beside a glass, crossed out.
-        QImage img(WarningSize, WarningSize, QImage::Format_RGB32);
-        img.fill(Qt::white);
+        QImage img = blankImage(WarningSize, WarningSize, Qt::white);
         QPainter p(&img);
         p.setRenderHint(QPainter::Antialiasing);
         paintDrink(p, QRectF(10, 14, 70, 90), Drink{"cocktail", {QColor(220, 60, 60)}, "none", "", 8});
@@ -367,7 +365,7 @@ QImage bacPicture(int number)
         {"Your result", QColor(90, 40, 110), QColor(200, 110, 170)},
     };
     const Banner &b = banners[std::clamp(number, 1, 4) - 1];
-    QImage img(BannerWidth, BannerHeight, QImage::Format_RGB32);
+    QImage img = blankImage(BannerWidth, BannerHeight);
     QPainter p(&img);
     QLinearGradient g(0, 0, BannerWidth, 0);
     g.setColorAt(0, b.left);

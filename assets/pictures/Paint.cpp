@@ -52,6 +52,13 @@ double periodicFbm(double x, double y, int periodX, int periodY, int octaves, st
     return sum / total;
 }
 
+QImage blankImage(int width, int height, const QColor &colour)
+{
+    QImage img(width, height, QImage::Format_RGB32);
+    img.fill(colour);
+    return img;
+}
+
 QColor mix(const QColor &a, const QColor &b, double t)
 {
     t = std::clamp(t, 0.0, 1.0);

@@ -23,6 +23,10 @@ double periodicNoise(double x, double y, int periodX, int periodY, std::uint32_t
 // tile, doubled per octave together with x and y, so the sum tiles alike.
 double periodicFbm(double x, double y, int periodX, int periodY, int octaves, std::uint32_t seed);
 
+// An RGB32 picture filled with `colour`: painting must never leave a pixel
+// of uninitialised memory behind, or two runs would write different bytes.
+QImage blankImage(int width, int height, const QColor &colour = QColor(0, 0, 0));
+
 // Linear blend of two colours (t = 0 gives a, t = 1 gives b).
 QColor mix(const QColor &a, const QColor &b, double t);
 QColor shade(const QColor &c, double factor); // < 1 darker, > 1 lighter

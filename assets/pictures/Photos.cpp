@@ -370,7 +370,7 @@ bool writePhotos(const QString &source, const QString &picDir, int limit)
 
 QImage extraPicture(const QString &name, bool garnish)
 {
-    QImage img(ExtraWidth, ExtraHeight, QImage::Format_RGB32);
+    QImage img = blankImage(ExtraWidth, ExtraHeight);
     QPainter p(&img);
     const QRectF r(0, 0, ExtraWidth, ExtraHeight);
     const QString n = name.toLower();
