@@ -402,9 +402,9 @@ QImage topPicture(const FrameStyle &s)
             // Columns from 5 on are also the tiled top edge, so only the outer
             // five columns turn the corner into the left edge.
             if (c < 5 && c <= r)
-                colour = edgeColour(s, c, r, Side::Left, 1230);
+                colour = edgeColour(s, c, r, Side::Left, G::LeftHeight - 3);
             else if (fromRight < 3 && fromRight <= r) // last 3 columns: the right moulding
-                colour = edgeColour(s, fromRight, r, Side::Right, 1230);
+                colour = edgeColour(s, fromRight, r, Side::Right, G::RightHeight - 3);
             else if (r < G::TopMoulding)
                 colour = edgeColour(s, r, c - 5, Side::Top, RepeatA);
             else
@@ -424,15 +424,16 @@ QImage bottomPicture(const FrameStyle &s)
     return finish(s, img);
 }
 
-// Left and right: rows 0..1229 tile (1230 = 30 x 41); the bottom rows turn
-// the corner into the bottom moulding. The right picture's corner (last 11
-// rows) lies inside the tiled rows; it shows up in an edge only on a lower
-// panel taller than about 1260 pixels.
+// Left and right: all rows but the last 3 tile (a multiple of 41); the bottom
+// rows turn the corner into the bottom moulding. The right picture's corner
+// (last 11 rows) lies inside its tiled rows and would show in an edge only on
+// a lower panel taller than about 2500 pixels.
 QImage sidePicture(const FrameStyle &s, bool right)
 {
     const int width = right ? G::RightWidth : G::EdgeThickness;
-    const int tile = G::SideHeight - 3;
-    QImage img(width, G::SideHeight, QImage::Format_RGB32);
+    const int height = right ? G::RightHeight : G::LeftHeight;
+    const int tile = height - 3;
+    QImage img(width, height, QImage::Format_RGB32);
     for (int r = 0; r < img.height(); ++r) {
         const int fromBottom = img.height() - 1 - r;
         for (int c = 0; c < width; ++c) {

@@ -28,7 +28,10 @@ struct FrameGeometry {
     static constexpr int BottomWidth = 410;
     static constexpr int EdgeThickness = 11;  // left, bottom
     static constexpr int RightWidth = 15;     // 12 for the main edge, 15 for the dialog corner
-    static constexpr int SideHeight = 1233;   // tiles 1230 = 30 x 41 rows, then 3 end rows
+    static constexpr int LeftHeight = 1233;   // tiles 1230 = 30 x 41 rows, then 3 end rows
+    // The right picture's bottom-right corner lies inside its tiled rows, so it
+    // is made taller than any screen to keep the corner out of the edge.
+    static constexpr int RightHeight = 2463;  // tiles 2460 = 60 x 41 rows
 };
 
 // The set names in the order of the motif table; two motifs may share a set.
