@@ -293,11 +293,6 @@ const char *Table::currentRecord() const
     return record(m_recno);
 }
 
-const char *Table::recordData() const
-{
-    return currentRecord();
-}
-
 bool Table::visible(std::uint32_t recno) const
 {
     const char *r = record(recno);

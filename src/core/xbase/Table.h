@@ -128,8 +128,6 @@ public:
     // The memo text; "" when the field holds no memo. A damaged memo
     // reference is an error.
     Result<std::string> getMemo(FieldRef field) const;
-    // The raw record image, deletion flag first; nullptr at end.
-    const char *recordData() const;
 
     // Changing records.
     Status beginEdit();
