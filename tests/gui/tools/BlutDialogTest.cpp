@@ -5,13 +5,16 @@
 #include "gui/mainwindow/AppMessage.h"
 #include "gui/mainwindow/Haupt.h"
 #include "gui/mainwindow/MainMenu.h"
+#include "gui/mainwindow/RecipeList.h"
 #include "gui/mainwindow/ToolbarPanel.h"
 #include "gui/tools/UpDown.h"
 #include "gui/tools/blut.h"
 #include "gui/tools/mengedia.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -461,6 +464,30 @@ private slots:
             blut.reject();
         });
         main.Panel1->hiButton(8)->click();
+        QVERIFY(opened);
+
+        // The shortcuts, and the calculator takes the recipe the view shows.
+        main.fillRecipeList();
+        main.show();
+        QApplication::setActiveWindow(&main);
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        main.showSelectionStep();
+        QString headline;
+        QTimer::singleShot(0, &menge, [&] {
+            QTRY_VERIFY(menge.isVisible());
+            headline = menge.Namelabel->text();
+            menge.accept();
+        });
+        QTest::keyClick(main.list->HauptEdit, Qt::Key_Q, Qt::ControlModifier);
+        QCOMPARE(headline, QStringLiteral("1 glass Olive snack"));
+        opened = false;
+        QTimer::singleShot(0, &blut, [&] {
+            QTRY_VERIFY(blut.isVisible());
+            opened = true;
+            blut.reject();
+        });
+        QApplication::setActiveWindow(&main); // offscreen gives the activation back to nobody
+        QTest::keyClick(main.list->HauptEdit, Qt::Key_B, Qt::ControlModifier);
         QVERIFY(opened);
     }
 };
