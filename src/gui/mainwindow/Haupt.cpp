@@ -131,7 +131,7 @@ void TMain::loadInterfacePictures()
     m_markSymbol.load(icons + QStringLiteral("MARK.PNG"));
     QPixmap hand(icons + QStringLiteral("CURSOR_1.PNG"));
     if (!hand.isNull()) {
-        const QCursor cursor(hand, 0, 0);
+        const QCursor cursor(hand, 9, 2); // the fingertip
         Panel2->setHandCursor(cursor);
         for (QWidget *w : {static_cast<QWidget *>(Markipanel), static_cast<QWidget *>(list->OListe),
                            static_cast<QWidget *>(list->UListe)})
