@@ -160,11 +160,8 @@ void TMain::MengeClick()
 
 void TMain::BlutClick()
 {
-    if (!m_blut)
-        return;
-    view->swapPhotoForDialog(false, m_ctx.lowColour());
-    m_blut->exec();
-    view->swapPhotoForDialog(true, m_ctx.lowColour());
+    if (m_blut)
+        showPictureDialog(*m_blut);
 }
 
 void TMain::setDictionary(TLexikonDialog *dictionary, TZutateninfodialog *ingredientsInfo)
@@ -378,11 +375,8 @@ void TMain::openHelpIndex()
 
 void TMain::showAbout()
 {
-    if (!m_about)
-        return;
-    view->swapPhotoForDialog(false, m_ctx.lowColour());
-    m_about->exec();
-    view->swapPhotoForDialog(true, m_ctx.lowColour());
+    if (m_about)
+        showPictureDialog(*m_about);
 }
 
 void TMain::closeEvent(QCloseEvent *event)
