@@ -182,6 +182,9 @@ void Program::show()
         m_main->showMaximized();
     else
         m_main->show();
+    // The program's one non-modal window takes the keyboard at once.
+    m_main->raise();
+    m_main->activateWindow();
     m_sounds->enable(waveOutputDeviceExists());
     m_about->startMusic(static_cast<MusicMode>(ctx.options.backgroundMusic));
 }

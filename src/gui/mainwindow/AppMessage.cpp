@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QWindow>
 
 namespace tarvo {
 
@@ -73,11 +74,13 @@ bool AppMessage::eventFilter(QObject *watched, QEvent *event)
         auto *mouse = static_cast<QMouseEvent *>(event);
         if (mouse->button() == Qt::LeftButton) {
             m_main.stopScrolling();
-        } else if (mouse->button() == Qt::RightButton) {
-            auto *widget = qobject_cast<QWidget *>(watched);
+        } else if (mouse->button() == Qt::RightButton && qobject_cast<QWindow *>(watched)) {
+            // The press was swallowed, so the release reaches only the window:
+            // find the control under the pointer here.
+            const QPoint global = mouse->globalPosition().toPoint();
+            QWidget *widget = QApplication::widgetAt(global);
             if (!widget)
                 return false;
-            const QPoint global = mouse->globalPosition().toPoint();
             if (widget == m_main.Panel2 || widget == m_main.view->AusgabePaintBox
                 || widget == m_main.view->FotoImageHi) {
                 m_main.menu->TextPopup->popup(global);
