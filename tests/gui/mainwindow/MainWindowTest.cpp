@@ -94,6 +94,7 @@ private slots:
     void awkwardRecipesAreComposed();
     void placementFollowsTheSavedRectangle();
     void framePiecesLandWhereTheyBelong();
+    void lowColourScreenForcesThePlainMotif();
     void toolbarPitchAndButtonSets();
 };
 
@@ -405,6 +406,32 @@ void MainWindowTest::placementFollowsTheSavedRectangle()
     main.place(QRect(0, 0, 800, 600));
     QCOMPARE(main.geometry().size(), QSize(630, 440));
     QVERIFY(s.program->context().options.maximized);
+}
+
+void MainWindowTest::lowColourScreenForcesThePlainMotif()
+{
+    ProgramFixture fx;
+    fx.addRecipes({ProgramFixture::recipe("Daiquiri")});
+    ProgramFixture::picture(QSize(140, 200), Qt::magenta).save(fx.qdata() + QStringLiteral("DEF16.BMP"));
+    qputenv("TARVO_COLOR_DEPTH", "8");
+    Started s = start(fx);
+    qunsetenv("TARVO_COLOR_DEPTH");
+    QVERIFY(s.program);
+    const Options &o = s.program->context().options;
+    QCOMPARE(int(o.motif), 7);
+    QCOMPARE(int(o.hiColourIcons), 0);
+    QCOMPARE(int(o.backgroundGraphics), 0);
+    s.program->show();
+    TMain &main = s.program->mainWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    QVERIFY(!main.Panel1->hiButton(1)->isVisible());
+    QVERIFY(main.Panel1->loButton(1)->isVisible());
+    QVERIFY(!main.list->OListe->text().isEmpty()); // a font glyph, not a picture
+    // While a dialog with pictures is open the photo gives way to DEF16.BMP.
+    main.view->swapPhotoForDialog(false, s.program->context().lowColour());
+    QCOMPARE(main.view->FotoImageHi->pixmap().toImage().pixelColor(70, 100), QColor(Qt::magenta));
+    main.view->swapPhotoForDialog(true, s.program->context().lowColour());
+    QCOMPARE(main.view->FotoImageHi->pixmap().toImage().pixelColor(70, 100), QColor(Qt::gray));
 }
 
 void MainWindowTest::framePiecesLandWhereTheyBelong()
