@@ -119,7 +119,7 @@ void paintRecipeText(QPainter &p, const QRect &area, const QImage &background, b
     const QColor text = background.isNull() ? QColor(0, 0, 0) : dark ? QColor(255, 255, 255) : QColor(0, 0, 0);
     const QColor term = background.isNull() ? QColor(0, 0, 128) : dark ? QColor(200, 255, 200) : QColor(0, 0, 128);
     p.setFont(pixelFont("Liberation Sans", 13));
-    const char *lines[] = {"4 cl  Gin", "2 cl  Cointreau", "2 cl  Lemon juice", "1 dash  Orange bitters", "",
+    const char *lines[] = {"4 cl  Gin", "2 cl  Orange liqueur", "2 cl  Lemon juice", "1 dash  Orange bitters", "",
                            "Alcohol content: 52 proof", "Category: Sour", "Garnish: Lemon twist", "", nullptr};
     int y = area.top() + 20;
     for (const char **l = lines; *l; ++l, y += 16) {

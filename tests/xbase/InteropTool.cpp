@@ -123,7 +123,7 @@ std::map<TableId, std::vector<Row>> samples()
         {{{"INDEX", 104L}, {"NAME", std::string("Cr\xE8me de cassis")}, {"ALKOHOL", std::string("40")},
           {"KENNUNG", std::string("0")}, {"H1", true}, {"H2", false}, {"H3", true}, {"WICHTIG", 0L},
           {"MENGE", 4L}, {"PREIS", 0L}, {"VOL", 0L}, {"KOMMENTAR", std::string("French \xAB liqueur \xBB.")}}},
-        {{{"INDEX", 9999L}, {"NAME", std::string("Angostura")}, {"ALKOHOL", std::string("90")},
+        {{{"INDEX", 9999L}, {"NAME", std::string("Aromatic bitters")}, {"ALKOHOL", std::string("90")},
           {"KENNUNG", std::string("4")}, {"H1", false}, {"H2", true}, {"H3", false}, {"WICHTIG", 1L}}},
         {{{"INDEX", 400L}}},
     };

@@ -44,7 +44,7 @@ protected:
     void SetUp() override
     {
         f.addIngredient(3, "vodka", 80, kMeasureLiquid, true, false, true);
-        f.addIngredient(1, "Angostura", 90, kMeasureDash, false, true);
+        f.addIngredient(1, "Aromatic bitters", 90, kMeasureDash, false, true);
         f.addIngredient(7, "Lime", 0, kMeasurePieces, true);
         f.addIngredient(2, "Sugar", 0, kMeasureGrams);
         const int removed = f.addIngredient(5, "Absinthe", 130, kMeasureLiquid, true);
@@ -65,14 +65,14 @@ TEST_F(IngredientRefresh, FillsEveryIngredientListAndTheHomeBarSets)
 {
     RefreshPickLists(lists, PickKind::Ingredients, f.db, names);
 
-    const Entries master{{"Angostura", 1}, {"Cola", 1600}, {"Ice", 1200}, {"Lime", 7}, {"Sugar", 2}, {"vodka", 3}};
+    const Entries master{{"Aromatic bitters", 1}, {"Cola", 1600}, {"Ice", 1200}, {"Lime", 7}, {"Sugar", 2}, {"vodka", 3}};
     EXPECT_EQ(lists.ingredients.entries(), master);
     Entries search{{"(no selection)", 0}};
     search.insert(search.end(), master.begin(), master.end());
     EXPECT_EQ(lists.searchIngredients.entries(), search);
 
     EXPECT_EQ(lists.homeBarLists[0].entries(), (Entries{{"Lime", 7}, {"vodka", 3}}));
-    EXPECT_EQ(lists.homeBarLists[1].entries(), (Entries{{"Angostura", 1}}));
+    EXPECT_EQ(lists.homeBarLists[1].entries(), (Entries{{"Aromatic bitters", 1}}));
     EXPECT_EQ(lists.homeBarLists[2].entries(), (Entries{{"Cola", 1600}, {"Ice", 1200}, {"vodka", 3}}));
     EXPECT_TRUE(lists.homeBars.contains(1, 3));
     EXPECT_TRUE(lists.homeBars.contains(1, 7));
@@ -85,7 +85,7 @@ TEST_F(IngredientRefresh, FillsEveryIngredientListAndTheHomeBarSets)
 
 TEST_F(IngredientRefresh, BacListGetsLiquidsAndDashesOnceHoweverOftenItRuns)
 {
-    const Entries expected{{"Angostura ***", 20001}, {"Cola ***", 21600}, {"Daiquiri", 2},
+    const Entries expected{{"Aromatic bitters ***", 20001}, {"Cola ***", 21600}, {"Daiquiri", 2},
                            {"Mojito", 1},            {"vodka ***", 20003}, {"Zombie", 3}};
     for (int run = 0; run < 3; ++run) {
         RefreshPickLists(lists, PickKind::Ingredients, f.db, names);

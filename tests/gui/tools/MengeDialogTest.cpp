@@ -22,7 +22,7 @@ class MengeDialogTest : public QObject {
     {
         fx.addIngredient(Rum, "White rum", 80, kMeasureLiquid);
         fx.addIngredient(Lime, "Lime juice", 0, kMeasureLiquid);
-        fx.addIngredient(Bitters, "Angostura", 90, kMeasureDash);
+        fx.addIngredient(Bitters, "Aromatic bitters", 90, kMeasureDash);
         fx.addIngredient(Sugar, "Sugar", 0, kMeasureGrams);
         fx.addIngredient(Mint, "Mint leaves", 0, kMeasurePieces);
         fx.addIngredient(Ice, "Crushed ice", 0, kMeasureNone);
@@ -51,7 +51,7 @@ private slots:
         QCOMPARE(d.ausg[0]->text(), QStringLiteral("oz."));
         QCOMPARE(d.ausg[2]->text(), QStringLiteral("liters"));
         QCOMPARE(d.Namelabel->text(), QStringLiteral("2 glasses Daiquiri"));
-        QCOMPARE(memo(d), QStringLiteral("4.00 oz. White rum\n2.00 oz. Lime juice\n4 dashes Angostura\n"
+        QCOMPARE(memo(d), QStringLiteral("4.00 oz. White rum\n2.00 oz. Lime juice\n4 dashes Aromatic bitters\n"
                                          "10.00 g Sugar\n12.00  Mint leaves\nCrushed ice\nnot in the database!"));
 
         // Every amount change and every unit click recomputes.
