@@ -12,6 +12,7 @@
 #include "gui/mainwindow/MainFrame.h"
 #include "gui/mainwindow/MainMenu.h"
 #include "gui/mainwindow/RecipeList.h"
+#include "gui/mainwindow/ShortHint.h"
 #include "gui/mainwindow/ToolbarPanel.h"
 #include "gui/tools/Lexikon.h"
 #include "gui/tools/blut.h"
@@ -90,6 +91,7 @@ TMain::TMain(AppContext &ctx, QWidget *parent)
     Markipanel->setObjectName(QStringLiteral("Markipanel"));
     Markipanel->setFixedSize(19, 19);
     Markipanel->setToolTip(QStringLiteral("Mark recipe"));
+    (new ShortHint(Markipanel))->attach(Markipanel);
     loadInterfacePictures();
 
     connect(list, &RecipeList::showSelectionRequested, this, &TMain::showSelectionStep);

@@ -1,5 +1,7 @@
 #include "gui/mainwindow/ToolbarPanel.h"
 
+#include "gui/mainwindow/ShortHint.h"
+
 #include <QMenu>
 #include <QPainter>
 #include <QToolButton>
@@ -48,6 +50,11 @@ ToolbarPanel::ToolbarPanel(QWidget *parent)
             if (n != 10)
                 connect(b, &QToolButton::clicked, this, [this, n] { emit buttonClicked(n); });
         }
+    }
+    auto *hints = new ShortHint(this);
+    for (int i = 0; i < kButtons; ++i) {
+        hints->attach(m_hi[i]);
+        hints->attach(m_lo[i]);
     }
     showButtonSet(true);
     spaceButtons();
