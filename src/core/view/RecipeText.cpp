@@ -208,8 +208,11 @@ std::vector<DrawItem> RecipeText::layout(const TextWidth &width, const PaintSett
                 for (const std::string &w : splitWords(line.text)) {
                     const int wordWidth = width(w);
                     DrawItem item{w, x, y, false};
-                    if (settings.markTerms && terms.size() <= 40 && settings.findTerm && !w.empty()) {
-                        const int index = settings.findTerm(TermKey(w));
+                    const std::string key = TermKey(w);
+                    // One- and two-letter words ("a", "to") would each mark the first
+                    // term that happens to begin with them.
+                    if (settings.markTerms && terms.size() <= 40 && settings.findTerm && key.size() >= kMinTermKey) {
+                        const int index = settings.findTerm(key);
                         if (index >= 0) {
                             terms.push_back({index, x, y, x + wordWidth, y + line.height});
                             item.term = true;

@@ -19,6 +19,8 @@ constexpr char kLineMarker = '\x8D';
 constexpr int kLineStoreSize = 102;
 // The view shows at most this much of the instructions memo.
 constexpr std::size_t kMaxInstructionText = 5000;
+// Shorter words of the instructions are never marked as dictionary terms.
+constexpr std::size_t kMinTermKey = 3;
 // Every line is drawn from this x, the first one at this y.
 constexpr int kTextMargin = 20;
 

@@ -199,7 +199,13 @@ TEST(RecipeText, LayoutPlacesLinesAndFindsLinesAndTerms)
     settings.lineHeight = 13;
     settings.centerProperties = true;
     settings.markTerms = true;
-    settings.findTerm = [](const std::string &key) { return key == "coupe" ? 3 : (key == "shake" ? 9 : -1); };
+    // A real term list answers "a" and "in" too (with the first term beginning
+    // so); such short words must not be marked.
+    settings.findTerm = [](const std::string &key) {
+        if (key == "a" || key == "in")
+            return 1;
+        return key == "coupe" ? 3 : (key == "shake" ? 9 : -1);
+    };
     const std::vector<DrawItem> items = view.layout(kWidth, settings);
 
     // The first line is centred: "4 cl  White rum" is 15 characters = 90 pixels.
