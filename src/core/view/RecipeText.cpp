@@ -22,7 +22,9 @@ std::string listEntry(const std::vector<std::string> *list, int number)
     return (*list)[number - 1];
 }
 
-std::vector<std::string> splitWords(const std::string &line)
+} // namespace
+
+std::vector<std::string> SplitWords(const std::string &line)
 {
     std::vector<std::string> words;
     std::size_t start = 0;
@@ -35,7 +37,12 @@ std::vector<std::string> splitWords(const std::string &line)
     return words;
 }
 
-} // namespace
+int GapAfterWord(const DisplayLine &line, int index, int spaceWidth)
+{
+    if (line.gapWidth == 0)
+        return spaceWidth;
+    return line.gapWidth + (index < line.remainder ? 1 : 0);
+}
 
 std::string TermKey(const std::string &word)
 {
@@ -205,7 +212,7 @@ std::vector<DrawItem> RecipeText::layout(const TextWidth &width, const PaintSett
             if (line.gapWidth != 0 || settings.markTerms) {
                 int x = kTextMargin;
                 int gapIndex = 0;
-                for (const std::string &w : splitWords(line.text)) {
+                for (const std::string &w : SplitWords(line.text)) {
                     const int wordWidth = width(w);
                     DrawItem item{w, x, y, false};
                     const std::string key = TermKey(w);
@@ -219,11 +226,7 @@ std::vector<DrawItem> RecipeText::layout(const TextWidth &width, const PaintSett
                         }
                     }
                     items.push_back(std::move(item));
-                    x += wordWidth;
-                    if (line.gapWidth != 0)
-                        x += line.gapWidth + (gapIndex++ < line.remainder ? 1 : 0);
-                    else
-                        x += spaceWidth;
+                    x += wordWidth + GapAfterWord(line, gapIndex++, spaceWidth);
                 }
             } else {
                 items.push_back({line.text, kTextMargin, y, false});

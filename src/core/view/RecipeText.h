@@ -130,6 +130,13 @@ private:
     void setLine(int index, std::string text);
 };
 
+// The words of an instruction line, as they are drawn: split at every blank.
+std::vector<std::string> SplitWords(const std::string &line);
+// How far the next word starts after word `index` of `line` (and its width):
+// the justified gap, one pixel more for each of the first `remainder` gaps,
+// or the blank's width on an unjustified line.
+int GapAfterWord(const DisplayLine &line, int index, int spaceWidth);
+
 // The word as looked up among dictionary terms: lower-cased, and when it has
 // at least four characters a trailing ")", ",", ".", ";" or "s" dropped.
 std::string TermKey(const std::string &word);

@@ -1,0 +1,122 @@
+#include "core/view/ViewClick.h"
+
+#include "core/quantity/Quantity.h"
+
+#include <algorithm>
+
+namespace tarvo::view {
+
+namespace {
+
+bool isIngredientLine(const RecipeText &text, int line)
+{
+    return line >= 0 && line <= text.lastIngredientLine;
+}
+
+bool isWholeRowLine(const RecipeText &text, int line)
+{
+    return line >= 0 && (line == text.quantityLine || line == text.alcoholLine || line == text.categoryLine);
+}
+
+std::string lowerCase(std::string s)
+{
+    std::transform(s.begin(), s.end(), s.begin(), LowerLatin1);
+    return s;
+}
+
+} // namespace
+
+bool HandAt(const RecipeText &text, int x, int y, bool markTerms)
+{
+    const int line = text.lineAt(y);
+    if (isWholeRowLine(text, line))
+        return true;
+    if (isIngredientLine(text, line) || (line >= 0 && line == text.garnishLine)) {
+        const DisplayLine &l = text.lines[line];
+        if (l.left <= x && x <= l.right)
+            return true;
+    }
+    return text.termAt(x, y, markTerms) >= 0;
+}
+
+std::string WordAt(const RecipeText &text, int line, int x, const TextWidth &width)
+{
+    if (line < 0 || line >= kLineStoreSize)
+        return {};
+    const DisplayLine &l = text.lines[line];
+    const int spaceWidth = width(" ");
+    int start = kTextMargin;
+    int index = 0;
+    for (const std::string &word : SplitWords(l.text)) {
+        const int end = start + width(word) + GapAfterWord(l, index++, spaceWidth);
+        if (start <= x && x < end)
+            return word;
+        start = end;
+    }
+    return {};
+}
+
+std::string LookupKey(const std::string &word)
+{
+    if (word.size() < 3)
+        return {};
+    std::string key = word;
+    if (std::string("),.;Ss").find(key.back()) != std::string::npos)
+        key.back() = ' ';
+    return lowerCase(TrimTrailingBlanks(TrimLeadingBlanks(key)));
+}
+
+ClickTarget ClickAt(const RecipeText &text, int x, int y, bool markTerms, const PickList &terms,
+                    const TextWidth &width)
+{
+    const int line = text.lineAt(y);
+    if (line < 0)
+        return {};
+    if (line == text.categoryLine)
+        return {ClickKind::Category, 0, {}};
+    if (line == text.alcoholLine)
+        return {ClickKind::Alcohol, 0, {}};
+    if (line == text.quantityLine)
+        return {ClickKind::Quantity, 0, {}};
+    if (line == text.garnishLine)
+        return {ClickKind::Garnish, text.garnishRecord, {}};
+    if (line > text.lastIngredientLine) {
+        const PickEntry *term = terms.at(text.termAt(x, y, markTerms));
+        if (term)
+            return {ClickKind::Term, term->data, {}};
+        if (line >= text.firstInstructionLine) {
+            std::string key = LookupKey(WordAt(text, line, x, width));
+            if (!key.empty())
+                return {ClickKind::Word, 0, std::move(key)};
+        }
+        return {};
+    }
+    return {ClickKind::Ingredient, text.lines[line].ingredientCode, {}};
+}
+
+WordLookup LookupWord(const std::string &key, const PickList &ingredients, const PickList &terms)
+{
+    if (key.empty())
+        return {};
+    if (const PickEntry *ingredient = ingredients.at(FindPrefix(ingredients.entries(), key, 1)))
+        return {WordLookup::Kind::Ingredient, ingredient->data};
+    for (const PickEntry &term : terms.entries()) {
+        // A blank term name would be the beginning of every word.
+        if (term.text.empty() || term.text.size() > key.size())
+            continue;
+        if (lowerCase(term.text) == key.substr(0, term.text.size()))
+            return {WordLookup::Kind::Term, term.data};
+    }
+    return {};
+}
+
+int CategoryTermRecord(const std::string &categoryName, const PickList &terms)
+{
+    // Without a category every term would begin with the empty name.
+    if (categoryName.empty())
+        return -1;
+    const PickEntry *term = terms.at(FindTerm(terms, categoryName));
+    return term ? term->data : -1;
+}
+
+} // namespace tarvo::view

@@ -1,0 +1,233 @@
+#include "core/view/ViewClick.h"
+
+#include <gtest/gtest.h>
+
+using namespace tarvo;
+using namespace tarvo::view;
+
+namespace {
+
+// Every character is 6 pixels wide; lines are 10 pixels high from y = 20.
+const TextWidth kWidth = [](const std::string &s) { return static_cast<int>(s.size()) * 6; };
+constexpr int kLineHeight = 10;
+
+int rowY(int row) { return kTextMargin + row * kLineHeight + kLineHeight / 2; }
+
+const std::vector<std::string> kCategories = {"Sour", "Highball"};
+const std::vector<std::string> kFlavors = {"fruity", "dry"};
+
+PickList list(std::vector<PickEntry> entries)
+{
+    PickList l;
+    l.assign(std::move(entries));
+    return l;
+}
+
+// The dictionary's terms with their BA records, and the ingredients with their codes.
+const PickList kTerms = list({{"Bitters", 5}, {"Muddle", 2}, {"Shake", 3}, {"Sours", 4}});
+const PickList kIngredients = list({{"Aromatic bitters", 4}, {"Lime juice", 2}, {"Limestone soda", 9}});
+
+// Lines: 0 "1 cl  White rum", 1 "2   Lime juice", 2 separator, 3 rating,
+// 4 alcohol, 5 category, 6 flavor, 7 garnish, 8 quantity, 9 empty line,
+// 10.. instructions.
+RecipeText composed(const std::string &instructions, bool blockType, int areaWidth = 400)
+{
+    RecipeFields f;
+    f.z = "    1    2";
+    f.zmenge = "    1    2";
+    f.rating = 2;
+    f.alk = 80;
+    f.kat = 1;
+    f.gesch = 2;
+    f.deko = 7;
+    f.anleitung = instructions;
+    ComposeContext ctx;
+    ctx.ingredient = [](int code) -> std::optional<IngredientDetails> {
+        if (code == 1)
+            return IngredientDetails{"White rum", 0, 80};
+        return IngredientDetails{"Lime juice", 2, 0};
+    };
+    ctx.garnish = [](int) -> std::optional<std::string> { return std::string("Lime wheel"); };
+    ctx.categories = &kCategories;
+    ctx.flavors = &kFlavors;
+    ctx.ounces = false;
+    RecipeText text;
+    text.compose(f, ctx);
+    text.wrapInstructions(kWidth, areaWidth, blockType);
+    return text;
+}
+
+std::vector<DrawItem> paint(RecipeText &text, bool markTerms, int areaHeight = 1000)
+{
+    PaintSettings ps;
+    ps.areaWidth = 400;
+    ps.areaHeight = areaHeight;
+    ps.lineHeight = kLineHeight;
+    ps.centerProperties = false;
+    ps.markTerms = markTerms;
+    ps.findTerm = [](const std::string &word) { return FindTerm(kTerms, word); };
+    return text.layout(kWidth, ps);
+}
+
+} // namespace
+
+TEST(ViewClick, LookupKeyDropsOneTrailingMarkAndIgnoresShortWords)
+{
+    const struct {
+        std::string word, key;
+    } cases[] = {
+        {"limes", "lime"},   {"lime,", "lime"},   {"limes,", "limes"}, {"Sours.", "sours"},
+        {"GLASS", "glas"},   {"(gin)", "(gin"},   {"Ice", "ice"},      {"\xC4PFEL", "\xE4pfel"},
+        {"ok.", "ok"},       {"ok", ""},          {"a", ""},           {"", ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(LookupKey(c.word), c.key) << c.word;
+}
+
+TEST(ViewClick, WordLookupPrefersIngredientsThenTermsThatBeginTheWord)
+{
+    using K = WordLookup::Kind;
+    const struct {
+        std::string key;
+        WordLookup expected;
+    } cases[] = {
+        {"lime", {K::Ingredient, 2}},      // Lime juice begins with it
+        {"limes", {K::Ingredient, 9}},     // only Limestone soda does
+        {"aromatic", {K::Ingredient, 4}},  // the first entry is searched last
+        {"shaken", {K::Term, 3}},          // the term Shake begins the word
+        {"muddle", {K::Term, 2}},          // a whole-word term
+        {"bitters", {K::Term, 5}},         // terms are walked from the first entry
+        {"sou", {K::NotFound, 0}},         // Sours is longer than the word
+        {"vodka", {K::NotFound, 0}},
+        {"", {K::NotFound, 0}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(LookupWord(c.key, kIngredients, kTerms), c.expected) << c.key;
+
+    // From the second entry on: of two entries beginning with the word, the second.
+    const PickList twoLimes = list({{"Lime", 1}, {"Lime juice", 2}});
+    EXPECT_EQ(LookupWord("lime", twoLimes, kTerms), (WordLookup{K::Ingredient, 2}));
+    // A blank term name must not answer every word.
+    const PickList blankTerm = list({{"", 7}, {"Shake", 3}});
+    EXPECT_EQ(LookupWord("shaker", PickList{}, blankTerm), (WordLookup{K::Term, 3}));
+    EXPECT_EQ(LookupWord("stir", PickList{}, blankTerm), (WordLookup{K::NotFound, 0}));
+}
+
+TEST(ViewClick, CategoryFindsTheTermBeginningWithItsName)
+{
+    EXPECT_EQ(CategoryTermRecord("Sour", kTerms), 4);      // Sours
+    EXPECT_EQ(CategoryTermRecord("sHaKe", kTerms), 3);     // case ignored
+    EXPECT_EQ(CategoryTermRecord("Bit", kTerms), 5);       // wraps round to the first entry
+    EXPECT_EQ(CategoryTermRecord("Highball", kTerms), -1);
+    EXPECT_EQ(CategoryTermRecord("", kTerms), -1);         // no category: no entry
+    EXPECT_EQ(CategoryTermRecord("Sour", PickList{}), -1);
+}
+
+TEST(ViewClick, WordUnderThePointMatchesWhereThePaintDrawsIt)
+{
+    const std::string memo = "Squeeze the limes, add lime, then strain into a chilled glass and serve at once.";
+    for (bool blockType : {false, true}) {
+        RecipeText text = composed(memo, blockType, 240);
+        const std::vector<DrawItem> items = paint(text, true);
+        ASSERT_GE(text.lastLine, 11) << "the paragraph must wrap";
+        if (blockType)
+            ASSERT_NE(text.lines[10].gapWidth, 0) << "the first line must be justified";
+        int checked = 0;
+        for (const DrawItem &item : items) {
+            const int line = text.lineAt(item.y + 1);
+            if (line < 10)
+                continue;
+            // Its first and last pixel, and the gap after it, give the word.
+            EXPECT_EQ(WordAt(text, line, item.x, kWidth), item.text);
+            EXPECT_EQ(WordAt(text, line, item.x + kWidth(item.text) - 1, kWidth), item.text);
+            EXPECT_EQ(WordAt(text, line, item.x + kWidth(item.text), kWidth), item.text);
+            ++checked;
+        }
+        EXPECT_GT(checked, 10);
+        EXPECT_EQ(WordAt(text, 10, kTextMargin - 1, kWidth), "");
+        EXPECT_EQ(WordAt(text, 10, 2000, kWidth), "");
+    }
+}
+
+TEST(ViewClick, HandCursorOverClickableLines)
+{
+    RecipeText text = composed("Shake with ice and strain into Sours glasses.", false);
+    paint(text, true);
+    ASSERT_EQ(text.lastIngredientLine, 1);
+    ASSERT_EQ(text.garnishLine, 7);
+    // "1 cl  White rum" is 15 characters: drawn from 20 to 110.
+    const int ingredientRight = text.lines[0].right;
+    ASSERT_EQ(ingredientRight, 110);
+    const int sours = kTextMargin + kWidth("Shake with ice and strain into ");
+    const struct {
+        int x, y;
+        bool markTerms, hand;
+    } cases[] = {
+        {20, rowY(0), true, true},   {110, rowY(0), true, true},  {111, rowY(0), true, false},
+        {19, rowY(1), true, false},  {20, rowY(1), true, true},
+        {21, rowY(2), true, false},  // separator
+        {21, rowY(3), true, false},  // rating
+        {390, rowY(4), true, true},  // alcohol: the whole row
+        {5, rowY(5), true, true},    // category
+        {21, rowY(6), true, false},  // flavor
+        {21, rowY(7), true, true},   {300, rowY(7), true, false}, // garnish: its text only
+        {390, rowY(8), true, true},  // quantity
+        {sours, rowY(10), true, true}, {sours, rowY(10), false, false},
+        {kTextMargin + kWidth("Shake "), rowY(10), true, false}, // an unmarked word
+        {21, kTextMargin, true, false}, // a line's top edge belongs to no line
+        {21, 5, true, false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(HandAt(text, c.x, c.y, c.markTerms), c.hand) << c.x << "," << c.y << " terms " << c.markTerms;
+}
+
+TEST(ViewClick, ClickTargetsFollowTheLineKinds)
+{
+    RecipeText text = composed("Shake with ice and strain into Sours glasses. Add limes, then go slowly.", false, 600);
+    paint(text, true);
+    const int sours = kTextMargin + kWidth("Shake with ice and strain into ");
+    const int limes = kTextMargin + kWidth("Shake with ice and strain into Sours glasses. Add ");
+    const int go = kTextMargin + kWidth("Shake with ice and strain into Sours glasses. Add limes, then ");
+    using K = ClickKind;
+    const struct {
+        int x, y;
+        bool markTerms;
+        ClickTarget expected;
+    } cases[] = {
+        {300, rowY(0), true, {K::Ingredient, 1, {}}}, // right of the text still opens it
+        {20, rowY(1), true, {K::Ingredient, 2, {}}},
+        {20, rowY(2), true, {}},
+        {20, rowY(3), true, {}},
+        {300, rowY(4), true, {K::Alcohol, 0, {}}},
+        {300, rowY(5), true, {K::Category, 0, {}}},
+        {20, rowY(6), true, {}},
+        {300, rowY(7), true, {K::Garnish, 7, {}}},
+        {300, rowY(8), true, {K::Quantity, 0, {}}},
+        {20, rowY(9), true, {}}, // the empty line before the instructions
+        {sours, rowY(10), true, {K::Term, 4, {}}},
+        {sours, rowY(10), false, {K::Word, 0, "sour"}},
+        {limes, rowY(10), true, {K::Word, 0, "limes"}},
+        {go, rowY(10), true, {}}, // "go" is shorter than three characters
+        {590, rowY(10), true, {}},
+        {20, 5, true, {}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(ClickAt(text, c.x, c.y, c.markTerms, kTerms, kWidth), c.expected) << c.x << "," << c.y;
+
+    // A marked term with an empty term list is looked up as a word.
+    EXPECT_EQ(ClickAt(text, sours, rowY(10), true, PickList{}, kWidth), (ClickTarget{K::Word, 0, "sour"}));
+}
+
+TEST(ViewClick, ScrolledViewHitsTheLinesDrawnAtThePoint)
+{
+    RecipeText text = composed("Shake.", false);
+    text.scrollOffset = 3;
+    paint(text, true, 80); // room for four lines: 3..6
+    EXPECT_EQ(text.lastDrawn, 6);
+    EXPECT_EQ(ClickAt(text, 300, rowY(0), true, kTerms, kWidth), ClickTarget{});            // rating
+    EXPECT_EQ(ClickAt(text, 300, rowY(1), true, kTerms, kWidth), (ClickTarget{ClickKind::Alcohol, 0, {}}));
+    EXPECT_EQ(ClickAt(text, 300, rowY(2), true, kTerms, kWidth), (ClickTarget{ClickKind::Category, 0, {}}));
+    EXPECT_EQ(ClickAt(text, 300, rowY(4), true, kTerms, kWidth), ClickTarget{}); // below the last drawn line
+    EXPECT_TRUE(HandAt(text, 300, rowY(1), true));
+    EXPECT_FALSE(HandAt(text, 20, rowY(4), true)); // the garnish is not drawn
+}
