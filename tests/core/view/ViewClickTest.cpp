@@ -130,8 +130,9 @@ TEST(ViewClick, WordUnderThePointMatchesWhereThePaintDrawsIt)
         RecipeText text = composed(memo, blockType, 240);
         const std::vector<DrawItem> items = paint(text, true);
         ASSERT_GE(text.lastLine, 11) << "the paragraph must wrap";
-        if (blockType)
+        if (blockType) {
             ASSERT_NE(text.lines[10].gapWidth, 0) << "the first line must be justified";
+        }
         int checked = 0;
         for (const DrawItem &item : items) {
             const int line = text.lineAt(item.y + 1);
