@@ -15,6 +15,7 @@
 #include "gui/dialogs/Meldung.h"
 #include "gui/mainwindow/AppMessage.h"
 #include "gui/mainwindow/Haupt.h"
+#include "gui/mainwindow/ViewInteraction.h"
 #include "gui/tools/Lexikon.h"
 #include "gui/tools/blut.h"
 #include "gui/tools/lexinfo.h"
@@ -168,6 +169,7 @@ std::unique_ptr<Program> Program::start(const StartOptions &options)
     program->m_zutateninfo = std::make_unique<TZutateninfodialog>(ctx, *program->m_messages, &main);
     program->m_lexinfo = std::make_unique<TLexinfodialog>(ctx, &main);
     main.setDictionary(program->m_lexikon.get(), program->m_zutateninfo.get());
+    main.interaction->setDialogs(program->m_messages.get(), program->m_zinfo.get(), program->m_lexinfo.get());
     ctx.searches = readSavedSearches(ctx.dirs.data + "FILTER.CFG");
     program->m_sounds = std::make_unique<SoundEffects>(fromPath(ctx.dirs.sound));
     ctx.sounds = program->m_sounds.get();

@@ -11,9 +11,11 @@
 #include "gui/mainwindow/LowerPanel.h"
 #include "gui/mainwindow/MainFrame.h"
 #include "gui/mainwindow/MainMenu.h"
+#include "gui/mainwindow/MarkCommands.h"
 #include "gui/mainwindow/RecipeList.h"
 #include "gui/mainwindow/ShortHint.h"
 #include "gui/mainwindow/ToolbarPanel.h"
+#include "gui/mainwindow/ViewInteraction.h"
 #include "gui/tools/Lexikon.h"
 #include "gui/tools/blut.h"
 #include "gui/tools/mengedia.h"
@@ -86,6 +88,7 @@ TMain::TMain(AppContext &ctx, QWidget *parent)
         return FindTerm(terms, word);
     };
     view = new RecipeView(Panel2, std::move(sources));
+    interaction = new ViewInteraction(ctx, *view, *Panel2, [this] { BlutClick(); }, [this] { MengeClick(); });
 
     Markipanel = new QLabel(Panel2);
     Markipanel->setObjectName(QStringLiteral("Markipanel"));
@@ -145,6 +148,8 @@ void TMain::setDialogs(TMeldungDialog *messages, TAboutDialog *about)
 {
     m_messages = messages;
     m_about = about;
+    if (messages && !marks)
+        marks = new MarkCommands(m_ctx, *this, *messages);
 }
 
 void TMain::setTools(TMengeDialog *quantity, TBlutdialog *bac)

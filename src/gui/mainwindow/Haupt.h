@@ -13,6 +13,7 @@ struct AppContext;
 class AppMessage;
 class LowerPanel;
 class MainMenu;
+class MarkCommands;
 class RecipeList;
 class TAboutDialog;
 class TBlutdialog;
@@ -21,6 +22,7 @@ class TMengeDialog;
 class TMeldungDialog;
 class ToolbarPanel;
 class TZutateninfodialog;
+class ViewInteraction;
 
 // The main window: the toolbar, the lower panel with its skin, the recipe
 // list and the recipe view. It owns no rules of its own: the list, the view
@@ -60,14 +62,18 @@ public:
     // Applies every display option after a change (and at start).
     void applyOptions(bool motifChanged);
     void stopScrolling();
+    // Shows the mark symbol when the shown recipe is marked, hides it otherwise.
+    void showMarkSymbol();
 
     ToolbarPanel *Panel1 = nullptr;
     LowerPanel *Panel2 = nullptr;
     RecipeList *list = nullptr;
     RecipeView *view = nullptr;
+    ViewInteraction *interaction = nullptr;
     MainMenu *menu = nullptr;
     QLabel *Markipanel = nullptr;
     AppMessage *messageHook = nullptr;
+    MarkCommands *marks = nullptr;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -83,7 +89,6 @@ private:
     void layoutLowerPanel();
     void updateDialogReference();
     void formActivate();
-    void showMarkSymbol();
     ViewSettings viewSettings() const;
     bool loadMainFrame();
     void writeConfiguration();

@@ -27,6 +27,7 @@ public:
     void setScrollable(bool scrollable);
     // The program's hand cursor, shown over a scroll button.
     void setHandCursor(const QCursor &cursor) { m_handCursor = cursor; }
+    const QCursor &handCursor() const { return m_handCursor; }
 
     QRect scrollDownRect() const;
     QRect scrollUpRect() const;

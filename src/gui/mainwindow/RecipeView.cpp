@@ -17,13 +17,13 @@ namespace {
 constexpr int kPhotoWidth = 140;
 constexpr int kPhotoHeight = 200;
 
+} // namespace
+
 view::TextWidth widthIn(const QFont &font)
 {
     const QFontMetrics fm(font);
     return [fm](const std::string &s) { return fm.horizontalAdvance(QString::fromLatin1(s.data(), int(s.size()))); };
 }
-
-} // namespace
 
 RecipeTextArea::RecipeTextArea(view::RecipeText &text, QWidget *parent)
     : QWidget(parent)

@@ -50,6 +50,9 @@ struct ViewSources {
 
 class LowerPanel;
 
+// Pixel widths of Latin-1 texts in `font`, as the view measures its words.
+view::TextWidth widthIn(const QFont &font);
+
 // AusgabePaintBox: the recipe text area. Draws the composed lines over the
 // motif's tiled background (or the face colour) and reports mouse moves.
 class RecipeTextArea : public QWidget {
@@ -114,6 +117,8 @@ public:
     void stopScrolling();
 
     const view::RecipeText &text() const { return m_text; }
+    // A mark change shows without recomposing the view.
+    void setMarked(bool marked) { m_text.marked = marked; }
 
 private:
     void scrollTick();
