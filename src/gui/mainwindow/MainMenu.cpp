@@ -102,10 +102,9 @@ MainMenu::MainMenu(QMainWindow *window)
 
     // Windows of later work are not there yet: their commands stay visible but off.
     for (QAction *a : {Exportieren1, gesicherteDateneinlesen1, Druck1, Druck2, akuellesRezeptbearbeiten,
-                       AddNew, DbRecipes, DbIngredients, DbGarnish, DbFlavor, DbCategory, Mark2,
-                       GesamteAuswahl1, Markierungenaufheben1, Bewertung1, SucheAn, CocktailAssi,
-                       Hausbareinrichten, Einkaufsassistent, Optionen2, d1, Optik1, Rezeptbearbeiten1,
-                       Zwischenablage1, Foto1, DruckCurrent, DruckSeveral})
+                       AddNew, DbRecipes, DbIngredients, DbGarnish, DbFlavor, DbCategory, SucheAn,
+                       CocktailAssi, Hausbareinrichten, Einkaufsassistent, Optionen2, d1, Optik1,
+                       Rezeptbearbeiten1, DruckCurrent, DruckSeveral})
         a->setEnabled(false);
 }
 

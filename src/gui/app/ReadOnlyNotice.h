@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+namespace tarvo {
+
+struct AppContext;
+class TMeldungDialog;
+
+// The text every data-changing command shows in read-only mode.
+QString readOnlyNoticeText();
+
+// The one check every data-changing command makes first: in read-only mode
+// it shows the notice in the message box and returns true, and the caller
+// then does nothing. Otherwise it returns false at once.
+bool refusedReadOnly(const AppContext &ctx, TMeldungDialog &messages);
+
+} // namespace tarvo

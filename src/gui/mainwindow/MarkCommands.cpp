@@ -1,0 +1,190 @@
+#include "gui/mainwindow/MarkCommands.h"
+
+#include "core/rules/Marks.h"
+#include "core/rules/Progress.h"
+#include "core/view/RecipeClipboard.h"
+#include "gui/app/AppContext.h"
+#include "gui/app/ReadOnlyNotice.h"
+#include "gui/app/Sound.h"
+#include "gui/dialogs/Meldung.h"
+#include "gui/mainwindow/Haupt.h"
+#include "gui/mainwindow/LowerPanel.h"
+#include "gui/mainwindow/MainMenu.h"
+#include "gui/mainwindow/RecipeList.h"
+#include "gui/mainwindow/noten.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QEvent>
+#include <QLabel>
+#include <QPixmap>
+
+#include <memory>
+
+namespace tarvo {
+
+namespace {
+
+constexpr int kMarkSound = 6;
+
+// The mark passes show the wait cursor and no progress window.
+class WaitCursorProgress final : public ProgressSink {
+public:
+    void open(const std::string &, int) override { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    void step(int) override {}
+    void close() override { QApplication::restoreOverrideCursor(); }
+};
+
+} // namespace
+
+MarkCommands::MarkCommands(AppContext &ctx, TMain &main, TMeldungDialog &messages)
+    : QObject(&main)
+    , m_ctx(ctx)
+    , m_main(main)
+    , m_messages(messages)
+{
+    MainMenu &menu = *main.menu;
+    connect(menu.Mark2, &QAction::triggered, this, &MarkCommands::ToggleMark);
+    connect(menu.GesamteAuswahl1, &QAction::triggered, this, &MarkCommands::GesamteAuswahl1Click);
+    connect(menu.Markierungenaufheben1, &QAction::triggered, this, &MarkCommands::Markierungenaufheben1Click);
+    connect(menu.Bewertung1, &QAction::triggered, this, &MarkCommands::Bewertung1Click);
+    connect(menu.Zwischenablage1, &QAction::triggered, this, &MarkCommands::Zwischenablage1Click);
+    connect(menu.Foto1, &QAction::triggered, this, &MarkCommands::Foto1Click);
+    // The symbol is drawn into the mark button, so a press on either lands here.
+    main.Markipanel->installEventFilter(this);
+}
+
+bool MarkCommands::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_main.Markipanel && event->type() == QEvent::MouseButtonPress) {
+        ToggleMark();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void MarkCommands::ToggleMark()
+{
+    if (refusedReadOnly(m_ctx, m_messages))
+        return;
+    RecipeList &list = *m_main.list;
+    RecipeView &view = *m_main.view;
+    if (list.selectedIndex() < 0)
+        return; // no recipe shown
+    const bool marked = !view.text().marked;
+    view.setMarked(marked);
+    m_main.Panel2->update(m_main.Panel2->bannerRect());
+    if (const Status s = SetRecipeMark(m_ctx.database, list.selectedRecord(), marked); !s) {
+        reportFailure(s);
+        return;
+    }
+    m_main.showMarkSymbol();
+    playMarkSound();
+}
+
+void MarkCommands::GesamteAuswahl1Click()
+{
+    if (refusedReadOnly(m_ctx, m_messages))
+        return;
+    RecipeList &list = *m_main.list;
+    const int count = list.count();
+    if (count != 1
+        && m_messages.Meldungsfenster(
+               QStringLiteral("Do you really want to mark\rthe %1 selected drinks?").arg(count),
+               QStringLiteral("Question"), 2, true)
+               != mrYes)
+        return;
+    m_main.repaint();
+    std::vector<int> records;
+    records.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i)
+        records.push_back(list.entryRecord(i));
+    // Only a listed recipe can be the one shown.
+    if (count > 0)
+        m_main.view->setMarked(true);
+    WaitCursorProgress cursor;
+    if (const Status s = MarkRecipes(m_ctx.database, records, &cursor); !s) {
+        reportFailure(s);
+        return;
+    }
+    m_main.showMarkSymbol();
+    playMarkSound();
+}
+
+void MarkCommands::Markierungenaufheben1Click()
+{
+    if (refusedReadOnly(m_ctx, m_messages))
+        return;
+    if (m_messages.Meldungsfenster(QStringLiteral("Do you really want to clear all marks?"),
+                                   QStringLiteral("Question"), 1, true)
+        != mrYes)
+        return;
+    m_main.repaint();
+    m_main.view->setMarked(false);
+    WaitCursorProgress cursor;
+    if (const Status s = ClearAllMarks(m_ctx.database, &cursor); !s) {
+        reportFailure(s);
+        return;
+    }
+    m_main.showMarkSymbol();
+    playMarkSound();
+}
+
+void MarkCommands::Bewertung1Click()
+{
+    // Refused up front: in read-only mode the tables take no write.
+    if (refusedReadOnly(m_ctx, m_messages))
+        return;
+    RecipeList &list = *m_main.list;
+    if (list.selectedIndex() < 0)
+        return;
+    auto dialog = std::make_unique<TNotenDia>(m_ctx.dialogs, &m_main);
+    dialog->setRating(m_main.view->text().rating);
+    if (dialog->exec() != mrOk)
+        return;
+    const int rating = dialog->rating();
+    dialog.reset();
+    if (const Status s = SetRecipeRating(m_ctx.database, list.selectedRecord(), rating); !s) {
+        reportFailure(s);
+        return;
+    }
+    m_main.view->clearShownName();
+    m_main.showSelectionStep();
+}
+
+void MarkCommands::Zwischenablage1Click()
+{
+    const RecipeView &view = *m_main.view;
+    const std::string text = view::RecipeClipboardText(view.shownName().toLatin1().toStdString(), view.text());
+    QApplication::clipboard()->setText(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+    inform(QStringLiteral("The recipe's text has been copied to the clipboard."));
+}
+
+void MarkCommands::Foto1Click()
+{
+    QApplication::clipboard()->setPixmap(m_main.view->FotoImageHi->pixmap());
+    inform(QStringLiteral("The photo has been copied to the clipboard."));
+}
+
+void MarkCommands::playMarkSound()
+{
+    if (m_ctx.sounds)
+        m_ctx.sounds->play(false, kMarkSound, {m_ctx.options.sounds != 0, m_ctx.options.voice != 0});
+}
+
+void MarkCommands::reportFailure(const Status &status)
+{
+    m_messages.Meldungsfenster(QStringLiteral("The change could not be saved:\r")
+                                   + QString::fromLatin1(status.errorString().c_str()),
+                               QStringLiteral("Error"), 2, false);
+    m_main.view->clearShownName();
+    m_main.showSelectionStep();
+}
+
+void MarkCommands::inform(const QString &text)
+{
+    m_messages.Meldungsfenster(text, QStringLiteral("Message"), 1, false);
+}
+
+} // namespace tarvo

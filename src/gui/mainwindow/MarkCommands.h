@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QObject>
+
+namespace tarvo {
+
+struct AppContext;
+class Status;
+class TMain;
+class TMeldungDialog;
+
+// The main window's commands on marks, ratings and the clipboard: the mark
+// button and the "Mark recipes" items, "R&ating" and the "Clipboard" items
+// of the context menu. Connects itself to the window's menu and mark button.
+class MarkCommands : public QObject {
+    Q_OBJECT
+public:
+    MarkCommands(AppContext &ctx, TMain &main, TMeldungDialog &messages);
+
+    // Marks or unmarks the recipe shown.
+    void ToggleMark();
+    // Marks every recipe of the list.
+    void GesamteAuswahl1Click();
+    // Unmarks every recipe of the table, listed or not.
+    void Markierungenaufheben1Click();
+    // Rates the recipe shown in the rating dialog.
+    void Bewertung1Click();
+    // The shown recipe's text to the clipboard.
+    void Zwischenablage1Click();
+    // The photo control's picture to the clipboard.
+    void Foto1Click();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void playMarkSound();
+    // Shows why a change did not reach the file; the view then shows the
+    // recipe as stored.
+    void reportFailure(const Status &status);
+    void inform(const QString &text);
+
+    AppContext &m_ctx;
+    TMain &m_main;
+    TMeldungDialog &m_messages;
+};
+
+} // namespace tarvo
