@@ -1,0 +1,532 @@
+#include "ProgramFixture.h"
+
+#include "gui/app/AppContext.h"
+#include "gui/app/ReadOnlyNotice.h"
+#include "gui/app/Sound.h"
+#include "gui/app/Startup.h"
+#include "gui/dialogs/Meldung.h"
+#include "gui/mainwindow/Haupt.h"
+#include "gui/mainwindow/MainMenu.h"
+#include "gui/mainwindow/MarkCommands.h"
+#include "gui/mainwindow/RecipeList.h"
+#include "gui/mainwindow/noten.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QCryptographicHash>
+#include <QDirIterator>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <functional>
+
+#include <sys/stat.h>
+
+using namespace tarvo;
+
+namespace {
+
+// Records the effects the commands would play.
+class RecordingOutput : public WaveOutput {
+public:
+    QStringList started;
+    bool start(const QString &path) override
+    {
+        started << path.section(QLatin1Char('/'), -1);
+        return true;
+    }
+    void stop() override {}
+    bool isPlaying() const override { return false; }
+};
+
+// Handles every modal window that opens while it lives, once per opening.
+class ModalDriver : public QObject {
+public:
+    explicit ModalDriver(std::function<void(QWidget &)> handle) : m_handle(std::move(handle))
+    {
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (modal && modal != m_last && modal->isVisible()) {
+                m_last = modal;
+                m_handle(*modal);
+            } else if (!modal) {
+                m_last = nullptr;
+            }
+        });
+        m_timer.start(5);
+    }
+
+private:
+    std::function<void(QWidget &)> m_handle;
+    QTimer m_timer;
+    QWidget *m_last = nullptr;
+};
+
+// A running program over a fixture directory with recipes, its sounds
+// recorded, and every message box answered and noted as "caption|text".
+struct Run {
+    // The mark symbol and sound effect 6 (the portable layout keeps sounds in DATA/).
+    static void prepare(ProgramFixture &fx)
+    {
+        QDir(fx.qdata()).mkpath(QStringLiteral("ICONS"));
+        ProgramFixture::picture(QSize(19, 19), Qt::red).save(fx.qdata() + QStringLiteral("ICONS/MARK.PNG"));
+        QFile(fx.qdata() + QStringLiteral("6.WAV")).open(QIODevice::WriteOnly);
+    }
+
+    explicit Run(ProgramFixture &fx)
+    {
+        prepare(fx);
+        StartOptions options;
+        options.executableDir = fx.dir.path();
+        options.settingsFile = fx.settingsFile();
+        options.message = [](const QString &, const QString &) {};
+        program = Program::start(options);
+        if (!program)
+            return;
+        AppContext &ctx = program->context();
+        auto out = std::make_unique<RecordingOutput>();
+        output = out.get();
+        sounds = std::make_unique<SoundEffects>(QString::fromStdString(ctx.dirs.sound), std::move(out));
+        sounds->enable(true);
+        ctx.sounds = sounds.get();
+        ctx.options.sounds = 1;
+        program->show();
+    }
+    ~Run()
+    {
+        if (program)
+            program->mainWindow().close();
+    }
+
+    TMain &main() { return program->mainWindow(); }
+    RecipeTable &re() { return program->context().database.recipes(); }
+
+    // Answers the message boxes of `command` with `answer`.
+    void run(const std::function<void()> &command, int answer = mrYes)
+    {
+        TMeldungDialog &box = program->messages();
+        ModalDriver driver([&](QWidget &w) {
+            if (&w != &box)
+                return;
+            messages << box.windowTitle() + QLatin1Char('|') + box.Textfeld()->text();
+            box.done(box.OkButton()->isVisible() ? mrOk : answer);
+        });
+        command();
+    }
+
+    // Lists the recipes of RE that pass `query`, as a search would.
+    void listOnly(const char *query)
+    {
+        QVERIFY(re().table().setQuery(query).ok());
+        main().fillRecipeList();
+        QVERIFY(re().table().setQuery("").ok());
+        main().showSelectionStep();
+    }
+
+    QString marks()
+    {
+        QString out;
+        for (std::uint32_t r = 1; r <= re().table().recordCount(); ++r) {
+            re().table().go(r);
+            out += QString::fromStdString(re().mark()).trimmed();
+        }
+        return out;
+    }
+
+    int ratingOf(int record)
+    {
+        re().table().go(static_cast<std::uint32_t>(record));
+        return re().l1();
+    }
+
+    bool symbolShown() { return !main().Markipanel->pixmap().isNull(); }
+
+    std::unique_ptr<Program> program;
+    std::unique_ptr<SoundEffects> sounds;
+    RecordingOutput *output = nullptr;
+    QStringList messages;
+};
+
+tarvo::Recipe recipe(const std::string &name, const std::string &mark, int rating = 0)
+{
+    tarvo::Recipe r = ProgramFixture::recipe(name);
+    r.mark = mark;
+    r.l1 = rating;
+    return r;
+}
+
+// Every recipe's MARK and L1 as the files hold them, read after the program ended.
+QStringList storedMarksAndRatings(ProgramFixture &fx)
+{
+    Database db;
+    if (!db.open(fx.data()))
+        return {QStringLiteral("cannot open")};
+    QStringList out;
+    xbase::Table &t = db.recipes().table();
+    for (std::uint32_t r = 1; r <= t.recordCount(); ++r) {
+        t.go(r);
+        out << QString::fromStdString(db.recipes().mark()).trimmed() + QLatin1Char('/')
+                   + QString::number(db.recipes().l1());
+    }
+    return out;
+}
+
+QByteArray hashDirectory(const QString &path)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    QDirIterator it(path, QDir::Files, QDirIterator::Subdirectories);
+    QStringList files;
+    while (it.hasNext())
+        files << it.next();
+    files.sort();
+    for (const QString &f : files) {
+        QFile file(f);
+        file.open(QIODevice::ReadOnly);
+        hash.addData(f.toUtf8());
+        hash.addData(file.readAll());
+    }
+    return hash.result();
+}
+
+QString question(const QString &text)
+{
+    return QStringLiteral("Question|") + QString(text).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+}
+
+bool hasRatingLine(const TMain &main)
+{
+    const view::RecipeText &text = main.view->text();
+    for (int i = 0; i <= text.lastLine; ++i)
+        if (text.lines[static_cast<std::size_t>(i)].text.find("Rating: ") != std::string::npos)
+            return true;
+    return false;
+}
+
+} // namespace
+
+class MarkCommandsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void toggleMarkFromMenuKeyAndButton();
+    void entireSelection_data();
+    void entireSelection();
+    void clearAllMarksReachesUnlistedRecipes();
+    void clearAllMarksDeclinedChangesNothing();
+    void ratingDialogRoundTrip();
+    void ratingDialogLayout();
+    void readOnlyRefusesEveryChange();
+    void clipboardTakesTextAndPhoto();
+};
+
+void MarkCommandsTest::toggleMarkFromMenuKeyAndButton()
+{
+    ProgramFixture fx;
+    fx.addRecipes({recipe("Bellini", "0"), recipe("Alexander", "0", 3)});
+    {
+        Run run(fx);
+        QVERIFY(run.program);
+        TMain &main = run.main();
+        QCOMPARE(main.list->selectedText(), QStringLiteral("Alexander"));
+        QVERIFY(main.menu->Mark2->isEnabled());
+        QVERIFY(!run.symbolShown());
+
+        main.menu->Mark2->trigger();
+        QCOMPARE(run.marks(), QStringLiteral("01"));
+        QVERIFY(main.view->text().marked);
+        QVERIFY(run.symbolShown());
+        QCOMPARE(run.output->started, QStringList{QStringLiteral("6.WAV")});
+
+        // A press on the mark button unmarks it again.
+        QTest::mouseClick(main.Markipanel, Qt::LeftButton, {}, QPoint(9, 9));
+        QCOMPARE(run.marks(), QStringLiteral("00"));
+        QVERIFY(!run.symbolShown());
+
+        // F6, then the other recipe keeps its own state when selected.
+        main.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        QTest::keyClick(&main, Qt::Key_F6);
+        QCOMPARE(run.marks(), QStringLiteral("01"));
+        main.list->select(1);
+        main.showSelectionStep();
+        QVERIFY(!run.symbolShown());
+        main.list->select(0);
+        main.showSelectionStep();
+        QVERIFY(run.symbolShown());
+        QCOMPARE(run.output->started.size(), 3);
+        QVERIFY(run.messages.isEmpty());
+    }
+    QCOMPARE(storedMarksAndRatings(fx), (QStringList{"0/0", "1/3"}));
+}
+
+void MarkCommandsTest::entireSelection_data()
+{
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("asked");
+    QTest::addColumn<QString>("marks");
+    QTest::addColumn<bool>("symbol");
+    // Records: Daiquiri (KAT 1), Gimlet (KAT 2), Mojito (KAT 2), Negroni (KAT 1).
+    QTest::newRow("all four") << "" << int(mrYes) << "4" << "1111" << true;
+    QTest::newRow("two listed") << "KAT = 2" << int(mrYes) << "2" << "0110" << true;
+    QTest::newRow("one listed: no question") << "AT('Negr', NAME) > 0" << int(mrYes) << "" << "0001" << true;
+    QTest::newRow("none listed") << "KAT = 9" << int(mrYes) << "0" << "0000" << false;
+    QTest::newRow("declined") << "" << int(mrNo) << "4" << "0000" << false;
+}
+
+void MarkCommandsTest::entireSelection()
+{
+    QFETCH(QString, query);
+    QFETCH(int, answer);
+    QFETCH(QString, asked);
+    QFETCH(QString, marks);
+    QFETCH(bool, symbol);
+    ProgramFixture fx;
+    std::vector<tarvo::Recipe> recipes{recipe("Daiquiri", "0"), recipe("Gimlet", "0"), recipe("Mojito", "0"),
+                                       recipe("Negroni", "0")};
+    recipes[1].kat = recipes[2].kat = 2;
+    fx.addRecipes(recipes);
+    Run run(fx);
+    QVERIFY(run.program);
+    if (!query.isEmpty())
+        run.listOnly(query.toLatin1().constData());
+    run.run([&] { run.main().menu->GesamteAuswahl1->trigger(); }, answer);
+    if (asked.isEmpty())
+        QVERIFY(run.messages.isEmpty());
+    else
+        QCOMPARE(run.messages,
+                 QStringList{question(QStringLiteral("Do you really want to mark\rthe %1 selected drinks?").arg(asked))});
+    QCOMPARE(run.marks(), marks);
+    QCOMPARE(run.symbolShown(), symbol);
+    QCOMPARE(run.output->started.size(), answer == mrYes ? 1 : 0);
+    QVERIFY(!QApplication::overrideCursor());
+    // Another marked recipe shows the symbol once selected.
+    if (marks == QLatin1String("0110")) {
+        run.main().list->select(1);
+        run.main().showSelectionStep();
+        QCOMPARE(run.main().list->selectedText(), QStringLiteral("Mojito"));
+        QVERIFY(run.symbolShown());
+    }
+}
+
+void MarkCommandsTest::clearAllMarksReachesUnlistedRecipes()
+{
+    ProgramFixture fx;
+    std::vector<tarvo::Recipe> recipes{recipe("Daiquiri", "1", 4), recipe("Gimlet", "1"), recipe("Mojito", "0", 2),
+                                       recipe("Negroni", "1", 6)};
+    recipes[0].kat = 2;
+    fx.addRecipes(recipes);
+    {
+        Run run(fx);
+        QVERIFY(run.program);
+        run.listOnly("KAT = 2"); // only Daiquiri is listed
+        QVERIFY(run.symbolShown());
+        run.run([&] { run.main().menu->Markierungenaufheben1->trigger(); });
+        QCOMPARE(run.messages, QStringList{question(QStringLiteral("Do you really want to clear all marks?"))});
+        QCOMPARE(run.marks(), QStringLiteral("0000"));
+        QVERIFY(!run.symbolShown());
+        QVERIFY(!run.main().view->text().marked);
+        QCOMPARE(run.output->started.size(), 1);
+        QVERIFY(!QApplication::overrideCursor());
+    }
+    QCOMPARE(storedMarksAndRatings(fx), (QStringList{"0/4", "0/0", "0/2", "0/6"}));
+}
+
+void MarkCommandsTest::clearAllMarksDeclinedChangesNothing()
+{
+    ProgramFixture fx;
+    fx.addRecipes({recipe("Daiquiri", "1"), recipe("Gimlet", "0")});
+    const QString tables = fx.qdata() + QStringLiteral("RE.DBF");
+    QFile before(tables);
+    QVERIFY(before.open(QIODevice::ReadOnly));
+    const QByteArray bytes = before.readAll();
+    Run run(fx);
+    QVERIFY(run.program);
+    run.run([&] { run.main().menu->Markierungenaufheben1->trigger(); }, mrNo);
+    QCOMPARE(run.messages.size(), 1);
+    QVERIFY(run.symbolShown());
+    QFile after(tables);
+    QVERIFY(after.open(QIODevice::ReadOnly));
+    QCOMPARE(after.readAll(), bytes);
+    QVERIFY(run.output->started.isEmpty());
+}
+
+void MarkCommandsTest::ratingDialogRoundTrip()
+{
+    ProgramFixture fx;
+    fx.addRecipes({recipe("Daiquiri", "0", 5), recipe("Gimlet", "1", 1)});
+    {
+        Run run(fx);
+        QVERIFY(run.program);
+        TMain &main = run.main();
+        QVERIFY(hasRatingLine(main));
+
+        // Opens on the stored rating; the chosen button is pressed, then OK or Cancel.
+        int seenRating = -1;
+        bool okFocused = false;
+        auto rate = [&](int press, QPushButton *TNotenDia::*button) {
+            ModalDriver driver([&](QWidget &w) {
+                auto *dialog = qobject_cast<TNotenDia *>(&w);
+                if (!dialog)
+                    return;
+                seenRating = dialog->rating();
+                okFocused = dialog->OkButton->hasFocus();
+                if (press >= 0)
+                    QTest::mouseClick(dialog->c[static_cast<std::size_t>(press)], Qt::LeftButton);
+                QTest::mouseClick(dialog->*button, Qt::LeftButton);
+            });
+            main.menu->Bewertung1->trigger();
+            QVERIFY(main.findChildren<TNotenDia *>().isEmpty()); // freed after use
+        };
+
+        rate(2, &TNotenDia::CancelButton);
+        QCOMPARE(seenRating, 5);
+        QVERIFY(okFocused);
+        QCOMPARE(run.ratingOf(1), 5);
+
+        rate(0, &TNotenDia::OkButton);
+        QCOMPARE(run.ratingOf(1), 0);
+        QVERIFY(!hasRatingLine(main));
+        QCOMPARE(main.view->text().rating, 0);
+
+        rate(2, &TNotenDia::OkButton);
+        QCOMPARE(seenRating, 0);
+        QCOMPARE(run.ratingOf(1), 2);
+        QVERIFY(hasRatingLine(main));
+        QCOMPARE(main.view->text().lines[static_cast<std::size_t>(main.view->text().lastIngredientLine + 2)].text,
+                 std::string("\x8DRating: 2"));
+
+        // Pressing F8 opens it too; OK without a change keeps the rating.
+        main.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        {
+            ModalDriver driver([&](QWidget &w) {
+                if (auto *dialog = qobject_cast<TNotenDia *>(&w)) {
+                    seenRating = dialog->rating();
+                    QTest::keyClick(dialog, Qt::Key_Return);
+                }
+            });
+            QTest::keyClick(&main, Qt::Key_F8);
+        }
+        QCOMPARE(seenRating, 2);
+        QVERIFY(run.messages.isEmpty());
+    }
+    QCOMPARE(storedMarksAndRatings(fx), (QStringList{"0/2", "1/1"}));
+}
+
+void MarkCommandsTest::ratingDialogLayout()
+{
+    DialogEnvironment env;
+    env.fatalError = [](const QString &) {};
+    TNotenDia dialog(env);
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Personal Rating"));
+    QCOMPARE(dialog.helpContext(), 2800);
+    const QStringList texts{" &no rating", " Rating &1", " Rating &2", " Rating &3",
+                            " Rating &4", " Rating &5", " Rating &6"};
+    for (int i = 0; i < TNotenDia::kButtons; ++i) {
+        QCOMPARE(dialog.c[static_cast<std::size_t>(i)]->text(), texts[i]);
+        QVERIFY(dialog.c[static_cast<std::size_t>(i)]->autoRaise());
+    }
+    // " &no rating" pressed in the form; one pressed button at a time.
+    QCOMPARE(dialog.rating(), 0);
+    dialog.setRating(6);
+    QVERIFY(dialog.c[6]->isChecked());
+    QVERIFY(!dialog.c[0]->isChecked());
+    dialog.c[3]->click();
+    QCOMPARE(dialog.rating(), 3);
+    QVERIFY(!dialog.c[6]->isChecked());
+    dialog.c[3]->click(); // pressing the pressed one keeps it pressed
+    QCOMPARE(dialog.rating(), 3);
+    dialog.setRating(9); // a damaged rating leaves the buttons as they are
+    QCOMPARE(dialog.rating(), 3);
+
+    // c1 centred above two columns of three; OK left of Cancel at the bottom right.
+    const QRect c1 = dialog.c[0]->geometry();
+    QCOMPARE(dialog.c[1]->x(), dialog.c[2]->x());
+    QCOMPARE(dialog.c[4]->x(), dialog.c[6]->x());
+    QVERIFY(dialog.c[1]->x() < c1.left() && dialog.c[4]->geometry().right() > c1.right());
+    QCOMPARE(dialog.c[1]->x() + dialog.c[4]->geometry().right(), c1.left() + c1.right());
+    for (int i = 1; i < 6; ++i)
+        if (i != 3)
+            QVERIFY(dialog.c[static_cast<std::size_t>(i + 1)]->y() > dialog.c[static_cast<std::size_t>(i)]->y());
+    QVERIFY(dialog.OkButton->isDefault());
+    QVERIFY(dialog.OkButton->x() < dialog.CancelButton->x());
+    QVERIFY(dialog.OkButton->y() > dialog.c[3]->geometry().bottom());
+    QVERIFY(dialog.CancelButton->geometry().right() < dialog.width() - 32);
+}
+
+void MarkCommandsTest::readOnlyRefusesEveryChange()
+{
+    ProgramFixture fx;
+    fx.addRecipes({recipe("Daiquiri", "1", 4), recipe("Gimlet", "0")});
+    QVERIFY(chmod((fx.data() + "KA.DAT").c_str(), 0444) == 0);
+    Run::prepare(fx);
+    const QByteArray before = hashDirectory(fx.qdata());
+    {
+        Run run(fx);
+        QVERIFY(run.program);
+        QVERIFY(run.program->context().readOnly);
+        MainMenu &menu = *run.main().menu;
+        for (QAction *command : {menu.Mark2, menu.GesamteAuswahl1, menu.Markierungenaufheben1, menu.Bewertung1}) {
+            run.messages.clear();
+            run.run([command] { command->trigger(); });
+            QCOMPARE(run.messages, QStringList{QStringLiteral("Message|")
+                                               + readOnlyNoticeText().replace(QLatin1Char('\r'), QLatin1Char('\n'))});
+        }
+        // The press on the mark button is refused the same way.
+        run.messages.clear();
+        run.run([&] { QTest::mouseClick(run.main().Markipanel, Qt::LeftButton); });
+        QCOMPARE(run.messages.size(), 1);
+        QVERIFY(run.main().findChildren<TNotenDia *>().isEmpty());
+        QVERIFY(run.main().view->text().marked);
+        QVERIFY(run.symbolShown());
+        QVERIFY(run.output->started.isEmpty());
+    }
+    QCOMPARE(hashDirectory(fx.qdata()), before);
+}
+
+void MarkCommandsTest::clipboardTakesTextAndPhoto()
+{
+    ProgramFixture fx;
+    tarvo::Recipe r = ProgramFixture::recipe("Daiquiri", {{1, 6}, {2, 2}, {3, 0}, {4, 1}},
+                                             "Shake.\xFE\xFD" "Best ice-cold.");
+    r.l1 = 2;
+    r.deko = 1;
+    fx.addRecipes({r});
+    ProgramFixture::picture(QSize(140, 200), QColor(200, 40, 90)).save(fx.dir.filePath(QStringLiteral("PIC/05/523.JPG")));
+    Run run(fx);
+    QVERIFY(run.program);
+    QVERIFY(run.main().menu->Zwischenablage1->isEnabled());
+
+    run.run([&] { run.main().menu->Zwischenablage1->trigger(); });
+    // Ounces and proof by default; "egg" counts in pieces, crushed ice has no measure.
+    QCOMPARE(QApplication::clipboard()->text(),
+             QString::fromLatin1("Daiquiri\r\n\r\n"
+                                 "1\xBD oz.  white rum\r\n"
+                                 "\xBD oz.  lime juice\r\n"
+                                 "1   egg\r\n"
+                                 "crushed ice\r\n"
+                                 "Rating: 2\r\n"
+                                 "Alcohol content: 56 proof\r\n"
+                                 "Category: Sour\r\n"
+                                 "Garnish: Lime wheel\r\n"
+                                 "Quantity: 2 oz.\r\n"
+                                 "\r\nShake.\r\n\r\nComment: \r\nBest ice-cold."));
+    QCOMPARE(run.messages, QStringList{QStringLiteral("Message|The recipe's text has been copied to the clipboard.")});
+
+    run.messages.clear();
+    run.run([&] { run.main().menu->Foto1->trigger(); });
+    const QImage image = QApplication::clipboard()->image();
+    QCOMPARE(image.size(), QSize(140, 200));
+    const QColor centre = image.pixelColor(70, 100);
+    QVERIFY2(qAbs(centre.red() - 200) < 8 && qAbs(centre.green() - 40) < 8 && qAbs(centre.blue() - 90) < 8,
+             qPrintable(centre.name()));
+    QCOMPARE(run.messages, QStringList{QStringLiteral("Message|The photo has been copied to the clipboard.")});
+}
+
+QTEST_MAIN(MarkCommandsTest)
+#include "MarkCommandsTest.moc"
