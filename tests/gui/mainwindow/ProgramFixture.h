@@ -27,7 +27,7 @@ public:
         tarvo::Database::createAll(data());
         tarvo::writeCategoryLists(data() + "KA.DAT", {{"Sour", "Highball"}, {"fruity", "dry"}});
         picture(QSize(140, 200), Qt::gray).save(qdata() + QStringLiteral("DEFAULT.BMP"));
-        for (const char *set : {"ORI_D", "BEACH_D", "TOP_D", "ORI_F", "BEA2_F", "LOW_D"})
+        for (const char *set : {"ORI_D", "BEACH_D", "TOP_D", "ORI_F", "BEA2_F", "LOW_D", "LOW_F"})
             framePictures(QString::fromLatin1(set));
     }
 
@@ -84,6 +84,19 @@ public:
             db.recipes().table().appendBlank();
             db.recipes().write(r, true);
             db.recipes().table().commit();
+        }
+        db.close();
+    }
+
+    // Dictionary entries (BA), record numbers from 1 in this order.
+    void addTerms(const std::vector<tarvo::Entry> &terms)
+    {
+        tarvo::Database db;
+        db.open(data());
+        for (const tarvo::Entry &term : terms) {
+            db.dictionary().table().appendBlank();
+            db.dictionary().write(term);
+            db.dictionary().table().commit();
         }
         db.close();
     }
