@@ -57,7 +57,9 @@ MarkCommands::MarkCommands(AppContext &ctx, TMain &main, TMeldungDialog &message
 
 bool MarkCommands::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_main.Markipanel && event->type() == QEvent::MouseButtonPress) {
+    // The second press of a quick double click is a press as well.
+    if (watched == m_main.Markipanel
+        && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)) {
         ToggleMark();
         return true;
     }

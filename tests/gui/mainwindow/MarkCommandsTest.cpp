@@ -18,6 +18,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -245,6 +246,17 @@ void MarkCommandsTest::toggleMarkFromMenuKeyAndButton()
         QTest::mouseClick(main.Markipanel, Qt::LeftButton, {}, QPoint(9, 9));
         QCOMPARE(run.marks(), QStringLiteral("00"));
         QVERIFY(!run.symbolShown());
+        // A quick double click, as the window system delivers it (press,
+        // release, double click, release), is two presses: marked and unmarked again.
+        const QPoint at(9, 9);
+        QTest::mousePress(main.Markipanel, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(main.Markipanel, Qt::LeftButton, {}, at);
+        QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(at), main.Markipanel->mapToGlobal(QPointF(at)),
+                        Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(main.Markipanel, &dbl);
+        QTest::mouseRelease(main.Markipanel, Qt::LeftButton, {}, at);
+        QCOMPARE(run.marks(), QStringLiteral("00"));
+        QCOMPARE(run.output->started.size(), 4);
 
         // F6, then the other recipe keeps its own state when selected.
         main.activateWindow();
@@ -257,7 +269,7 @@ void MarkCommandsTest::toggleMarkFromMenuKeyAndButton()
         main.list->select(0);
         main.showSelectionStep();
         QVERIFY(run.symbolShown());
-        QCOMPARE(run.output->started.size(), 3);
+        QCOMPARE(run.output->started.size(), 5);
         QVERIFY(run.messages.isEmpty());
     }
     QCOMPARE(storedMarksAndRatings(fx), (QStringList{"0/0", "1/3"}));
