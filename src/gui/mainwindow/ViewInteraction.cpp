@@ -38,7 +38,8 @@ bool ViewInteraction::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_view.AusgabePaintBox) {
         if (event->type() == QEvent::MouseMove) {
             AusgabePaintBoxMouseMove(static_cast<QMouseEvent *>(event)->position().toPoint());
-        } else if (event->type() == QEvent::MouseButtonPress) {
+        } else if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
+            // A quick second press arrives as a double click; it is a press all the same.
             const auto *press = static_cast<QMouseEvent *>(event);
             if (press->button() == Qt::LeftButton)
                 AusgabePaintBoxMouseDown(press->position().toPoint());

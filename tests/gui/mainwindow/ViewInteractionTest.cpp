@@ -17,6 +17,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
+
 using namespace tarvo;
 using Opens = ViewInteraction::Opens;
 
@@ -118,7 +120,19 @@ public:
     }
 
     // Clicks at `p` and closes whatever opens modally, noting what it was.
-    Opened click(const QPoint &p)
+    Opened click(const QPoint &p) { return press([&] { QTest::mouseClick(area(), Qt::LeftButton, {}, p); }); }
+
+    // A quick second press, which the window system reports as a double click.
+    Opened doubleClick(const QPoint &p)
+    {
+        return press([&] {
+            QMouseEvent event(QEvent::MouseButtonDblClick, p, area()->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton,
+                              Qt::NoModifier);
+            QApplication::sendEvent(area(), &event);
+        });
+    }
+
+    Opened press(const std::function<void()> &send)
     {
         Opened result;
         QTimer closer;
@@ -146,7 +160,7 @@ public:
                                                  });
         // Running from the start, it also closes a box that opened unannounced.
         closer.start();
-        QTest::mouseClick(area(), Qt::LeftButton, {}, p);
+        send();
         closer.stop();
         QObject::disconnect(connection);
         return result;
@@ -215,6 +229,9 @@ void ViewInteractionTest::clicksOpenWhatEachLineLeadsTo()
     // The boxes show the record's text too.
     QCOMPARE(s.click(s.linePoint(8, 30)).text, QStringLiteral("A thin round of lime."));
     QCOMPARE(s.click(s.linePoint(6, 30)).text, QStringLiteral("Drinks of spirit, citrus and sugar."));
+    const Opened twice = s.doubleClick(s.linePoint(8, 30));
+    QCOMPARE(twice.what, Opens::GarnishInfo);
+    QCOMPARE(twice.title, QStringLiteral("Garnish"));
     // Above the first line and below the last drawn one nothing is hit.
     QVERIFY(!s.click(QPoint(30, 5)).opened);
     QVERIFY(!s.click(QPoint(30, s.area()->height() - 2)).opened);
