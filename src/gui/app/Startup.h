@@ -45,8 +45,6 @@ public:
     TMain &mainWindow() { return *m_main; }
     TMeldungDialog &messages() { return *m_messages; }
     TAboutDialog &about() { return *m_about; }
-    TZInfoDialog &ingredientInfo() { return *m_zinfo; }
-    TLexinfodialog &entryInfo() { return *m_lexinfo; }
     // Shows the main window; its first display starts sounds and music.
     void show();
 
