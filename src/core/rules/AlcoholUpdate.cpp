@@ -26,17 +26,7 @@ std::unordered_map<int, IngredientDetails> readIngredients(Database &db)
 
 Status writeAlk(xbase::Table &table, int alkField, int alk)
 {
-    if (Status s = table.lockRecord(); !s)
-        return s;
-    Status s = table.beginEdit();
-    if (s)
-        s = table.replaceInteger(alkField, alk);
-    if (s)
-        s = table.commit();
-    else
-        table.cancelEdit();
-    table.unlock();
-    return s;
+    return xbase::changeCurrentRecord(table, [&] { return table.replaceInteger(alkField, alk); });
 }
 
 } // namespace

@@ -12,18 +12,7 @@ namespace {
 // One change of the current recipe: locked, edited, committed (or dropped).
 Status changeCurrent(RecipeTable &re, const std::function<Status(RecipeTable &)> &change)
 {
-    xbase::Table &table = re.table();
-    if (Status s = table.lockRecord(); !s)
-        return s;
-    Status s = table.beginEdit();
-    if (s)
-        s = change(re);
-    if (s)
-        s = table.commit();
-    else
-        table.cancelEdit();
-    table.unlock();
-    return s;
+    return xbase::changeCurrentRecord(re.table(), [&] { return change(re); });
 }
 
 Status changeRecord(Database &db, int record, const std::function<Status(RecipeTable &)> &change)

@@ -945,4 +945,19 @@ Status Table::lockRecord()
     return lockTable();
 }
 
+Status changeCurrentRecord(Table &table, const std::function<Status()> &change)
+{
+    if (Status s = table.lockRecord(); !s)
+        return s;
+    Status s = table.beginEdit();
+    if (s)
+        s = change();
+    if (s)
+        s = table.commit();
+    else
+        table.cancelEdit();
+    table.unlock();
+    return s;
+}
+
 } // namespace tarvo::xbase

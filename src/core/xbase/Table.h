@@ -5,6 +5,7 @@
 #include "core/xbase/Expression.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -239,5 +240,11 @@ private:
     bool m_fastSequential = false;
     Status m_lastError;
 };
+
+// One change of the current record as a unit: locks it, begins the edit,
+// runs `change`, commits (or drops the edit when anything failed) and
+// unlocks. Whole-table passes use it record by record, so a pass that stops
+// half-way leaves every record either changed or not.
+Status changeCurrentRecord(Table &table, const std::function<Status()> &change);
 
 } // namespace tarvo::xbase
