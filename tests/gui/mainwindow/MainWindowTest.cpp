@@ -11,8 +11,6 @@
 #include "gui/mainwindow/ToolbarPanel.h"
 
 #include <QAction>
-#include <QCryptographicHash>
-#include <QDirIterator>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -44,23 +42,6 @@ Started start(ProgramFixture &fx, const QStringList &args = {})
     options.message = [&s](const QString &text, const QString &) { s.messages << text; };
     s.program = Program::start(options);
     return s;
-}
-
-QByteArray hashDirectory(const QString &path)
-{
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    QDirIterator it(path, QDir::Files, QDirIterator::Subdirectories);
-    QStringList files;
-    while (it.hasNext())
-        files << it.next();
-    files.sort();
-    for (const QString &f : files) {
-        QFile file(f);
-        file.open(QIODevice::ReadOnly);
-        hash.addData(f.toUtf8());
-        hash.addData(file.readAll());
-    }
-    return hash.result();
 }
 
 QStringList listTexts(RecipeList &list)
@@ -170,11 +151,11 @@ void MainWindowTest::missingPlaceholderOrFramePicturesStopTheStart()
     {
         ProgramFixture fx;
         QFile::remove(fx.qdata() + QStringLiteral("DEFAULT.BMP"));
-        const QByteArray before = hashDirectory(fx.qdata());
+        const QByteArray before = fx.dataHash();
         Started s = start(fx);
         QVERIFY(!s.program);
         QCOMPARE(s.messages, QStringList{QStringLiteral("Please reinstall Tarvo Cocktails.")});
-        QCOMPARE(hashDirectory(fx.qdata()), before);
+        QCOMPARE(fx.dataHash(), before);
     }
     {
         ProgramFixture fx;
@@ -206,7 +187,7 @@ void MainWindowTest::readOnlyRunLeavesTheDataUntouched()
     ProgramFixture fx;
     fx.addRecipes({ProgramFixture::recipe("Daiquiri")});
     QVERIFY(chmod((fx.data() + "KA.DAT").c_str(), 0444) == 0);
-    const QByteArray before = hashDirectory(fx.qdata());
+    const QByteArray before = fx.dataHash();
     {
         Started s = start(fx);
         QVERIFY(s.program);
@@ -214,7 +195,7 @@ void MainWindowTest::readOnlyRunLeavesTheDataUntouched()
         s.program->show();
         s.program->mainWindow().close();
     }
-    QCOMPARE(hashDirectory(fx.qdata()), before);
+    QCOMPARE(fx.dataHash(), before);
 }
 
 void MainWindowTest::exitWritesTheConfiguration()

@@ -14,8 +14,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QCryptographicHash>
-#include <QDirIterator>
 #include <QFile>
 #include <QLabel>
 #include <QMouseEvent>
@@ -175,23 +173,6 @@ QStringList storedMarksAndRatings(ProgramFixture &fx)
                    + QString::number(db.recipes().l1());
     }
     return out;
-}
-
-QByteArray hashDirectory(const QString &path)
-{
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    QDirIterator it(path, QDir::Files, QDirIterator::Subdirectories);
-    QStringList files;
-    while (it.hasNext())
-        files << it.next();
-    files.sort();
-    for (const QString &f : files) {
-        QFile file(f);
-        file.open(QIODevice::ReadOnly);
-        hash.addData(f.toUtf8());
-        hash.addData(file.readAll());
-    }
-    return hash.result();
 }
 
 QString question(const QString &text)
@@ -477,7 +458,7 @@ void MarkCommandsTest::readOnlyRefusesEveryChange()
     fx.addRecipes({recipe("Daiquiri", "1", 4), recipe("Gimlet", "0")});
     QVERIFY(chmod((fx.data() + "KA.DAT").c_str(), 0444) == 0);
     Run::prepare(fx);
-    const QByteArray before = hashDirectory(fx.qdata());
+    const QByteArray before = fx.dataHash();
     {
         Run run(fx);
         QVERIFY(run.program);
@@ -498,7 +479,7 @@ void MarkCommandsTest::readOnlyRefusesEveryChange()
         QVERIFY(run.symbolShown());
         QVERIFY(run.output->started.isEmpty());
     }
-    QCOMPARE(hashDirectory(fx.qdata()), before);
+    QCOMPARE(fx.dataHash(), before);
 }
 
 void MarkCommandsTest::clipboardTakesTextAndPhoto()

@@ -5,6 +5,9 @@
 #include "core/records/Encoding.h"
 
 #include <QColor>
+#include <QCryptographicHash>
+#include <QDirIterator>
+#include <QFile>
 #include <QDir>
 #include <QImage>
 #include <QString>
@@ -35,6 +38,24 @@ public:
     std::string data() const { return root() + "DATA/"; }
     QString qdata() const { return QString::fromStdString(data()); }
     QString settingsFile() const { return dir.filePath(QStringLiteral("settings.ini")); }
+
+    // A hash over the names and bytes of every file below DATA/.
+    QByteArray dataHash() const
+    {
+        QCryptographicHash hash(QCryptographicHash::Sha256);
+        QDirIterator it(qdata(), QDir::Files, QDirIterator::Subdirectories);
+        QStringList files;
+        while (it.hasNext())
+            files << it.next();
+        files.sort();
+        for (const QString &f : files) {
+            QFile file(f);
+            file.open(QIODevice::ReadOnly);
+            hash.addData(f.toUtf8());
+            hash.addData(file.readAll());
+        }
+        return hash.result();
+    }
 
     static QImage picture(const QSize &size, const QColor &colour)
     {

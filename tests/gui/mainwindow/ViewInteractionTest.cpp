@@ -95,8 +95,8 @@ public:
     {
         int top = view::kTextMargin;
         for (int i = text().scrollOffset; i < line; ++i)
-            top += text().lines[i].height;
-        return QPoint(x, top + text().lines[line].height / 2);
+            top += text().lines.at(i).height;
+        return QPoint(x, top + text().lines.at(line).height / 2);
     }
 
     // A point inside `word` of the instructions (its first occurrence).
