@@ -28,6 +28,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 #include <QSettings>
 #include <QTimer>
@@ -106,15 +107,31 @@ Program::~Program() = default;
 
 std::unique_ptr<Program> Program::start(const StartOptions &options)
 {
-    const auto message = options.message ? options.message : [](const QString &text, const QString &caption) {
-        QMessageBox::critical(nullptr, caption, text);
-    };
     std::unique_ptr<Program> program(new Program);
     AppContext &ctx = *program->m_ctx;
-    ctx.fatalMessage = message;
-
     ctx.dirs = resolveDirectorySet(options);
     ctx.colourDepth = displayColourDepth();
+    // Shown while the rest of the start-up runs; without its picture, never.
+    std::unique_ptr<TIntroForm> splash;
+    if (options.splash) {
+        splash = std::make_unique<TIntroForm>(fromPath(ctx.dirs.data + "INTROHI.JPG"));
+        if (splash->present()) {
+            splash->show();
+            splash->repaint();
+            QCoreApplication::processEvents();
+        }
+    }
+    // A fatal message must not stand behind the splash, which stays on top.
+    const auto message = [shown = options.message, guard = QPointer<TIntroForm>(splash.get())](
+                             const QString &text, const QString &caption) {
+        if (guard)
+            guard->hide();
+        if (shown)
+            shown(text, caption);
+        else
+            QMessageBox::critical(nullptr, caption, text);
+    };
+    ctx.fatalMessage = message;
     ctx.switches = parseCommandLine(toStrings(options.arguments));
 
     const QString dataDir = fromPath(ctx.dirs.data);
@@ -200,19 +217,8 @@ int runApplication(int argc, char *argv[])
     options.arguments = QApplication::arguments().mid(1);
     options.executableDir = QApplication::applicationDirPath();
 
-    // The splash needs the data directory, which the start-up resolves first;
-    // the directory set is resolved again inside, from the same settings.
-    const DirectorySet dirs = resolveDirectorySet(options);
-    TIntroForm splash(fromPath(dirs.data + "INTROHI.JPG"));
-    if (splash.present()) {
-        splash.show();
-        splash.repaint();
-        QApplication::processEvents();
-    }
-
+    options.splash = true;
     std::unique_ptr<Program> program = Program::start(options);
-    if (splash.present())
-        splash.hide();
     if (!program)
         return 1;
     program->show();

@@ -28,6 +28,7 @@ struct StartOptions {
     QStringList arguments;        // after the program name
     QString executableDir;        // the portable program directory
     QString settingsFile;         // INI file standing in for the registry; empty: the user's
+    bool splash = false;          // show INTROHI.JPG while starting
     // Shows a fatal start-up message (plain message box by default).
     std::function<void(const QString &text, const QString &caption)> message;
 };
