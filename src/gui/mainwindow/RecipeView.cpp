@@ -42,7 +42,7 @@ void RecipeTextArea::paintText(QPainter &painter, const QRect &area)
     const bool tiles = m_settings.motif != 7 && m_settings.backgroundGraphics && m_settings.flickerFree
                        && !m_background.isNull();
     if (tiles) {
-        painter.drawTiledPixmap(area, QPixmap::fromImage(m_background));
+        painter.drawTiledPixmap(area, m_background);
         textColour = m_settings.darkBackground ? QColor(Qt::white) : QColor(Qt::black);
         termColour = m_settings.darkBackground ? QColor(200, 255, 200) : QColor(0, 0, 128);
         if (!m_advertising.isNull()) {

@@ -61,7 +61,7 @@ public:
     RecipeTextArea(view::RecipeText &text, QWidget *parent);
 
     void setSettings(const ViewSettings &settings) { m_settings = settings; }
-    void setBackground(const QImage &picture) { m_background = picture; }
+    void setBackground(const QImage &picture) { m_background = QPixmap::fromImage(picture); }
     void setAdvertising(const QImage &picture) { m_advertising = picture; }
     void setFindTerm(std::function<int(const std::string &)> findTerm) { m_findTerm = std::move(findTerm); }
     // Draws the text at the current scroll offset into `painter` over `area`;
@@ -79,7 +79,7 @@ protected:
 private:
     view::RecipeText &m_text;
     ViewSettings m_settings;
-    QImage m_background;
+    QPixmap m_background; // converted once, tiled at every paint
     QImage m_advertising;
     std::function<int(const std::string &)> m_findTerm;
 };
