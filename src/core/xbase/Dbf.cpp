@@ -106,6 +106,17 @@ bool knownType(char t)
     return t == 'C' || t == 'N' || t == 'F' || t == 'L' || t == 'M' || t == 'D';
 }
 
+// Numeric fields are right-aligned: passes the leading blanks and an optional
+// sign, and tells whether the sign was a minus.
+bool skipBlanksAndSign(const char *p, std::size_t n, std::size_t &i)
+{
+    while (i < n && p[i] == ' ')
+        ++i;
+    if (i < n && (p[i] == '-' || p[i] == '+'))
+        return p[i++] == '-';
+    return false;
+}
+
 } // namespace
 
 bool DbfLayout::hasMemo() const
@@ -223,11 +234,7 @@ Status checkFieldDefs(const std::vector<FieldDef> &fields)
 double numberValue(const char *p, std::size_t n)
 {
     std::size_t i = 0;
-    while (i < n && p[i] == ' ')
-        ++i;
-    bool negative = false;
-    if (i < n && (p[i] == '-' || p[i] == '+'))
-        negative = p[i++] == '-';
+    const bool negative = skipBlanksAndSign(p, n, i);
     double v = 0;
     while (i < n && p[i] >= '0' && p[i] <= '9')
         v = v * 10 + (p[i++] - '0');
@@ -242,11 +249,7 @@ double numberValue(const char *p, std::size_t n)
 long integerValue(const char *p, std::size_t n)
 {
     std::size_t i = 0;
-    while (i < n && p[i] == ' ')
-        ++i;
-    bool negative = false;
-    if (i < n && (p[i] == '-' || p[i] == '+'))
-        negative = p[i++] == '-';
+    const bool negative = skipBlanksAndSign(p, n, i);
     long v = 0;
     for (int digits = 0; i < n && p[i] >= '0' && p[i] <= '9' && digits < 18; ++i, ++digits)
         v = v * 10 + (p[i] - '0');
