@@ -74,6 +74,20 @@ class BlutDialogTest : public QObject {
             out.finish();
     }
 
+    // The calculator is modal: a timer checks that it came up and closes it again.
+    template <typename Trigger>
+    static bool opens(TBlutdialog &blut, Trigger trigger)
+    {
+        bool opened = false;
+        QTimer::singleShot(0, &blut, [&] {
+            QTRY_VERIFY(blut.isVisible());
+            opened = true;
+            blut.reject();
+        });
+        trigger();
+        return opened;
+    }
+
 private slots:
     void drinkListHoldsRecipesAndDrinkableIngredients()
     {
@@ -448,23 +462,8 @@ private slots:
         QVERIFY(main.Panel1->hiButton(7)->isEnabled());
         QVERIFY(main.Panel1->hiButton(8)->isEnabled());
 
-        bool opened = false;
-        QTimer::singleShot(0, &blut, [&] {
-            QTRY_VERIFY(blut.isVisible());
-            opened = true;
-            blut.reject();
-        });
-        main.menu->Blut->trigger();
-        QVERIFY(opened);
-
-        opened = false;
-        QTimer::singleShot(0, &blut, [&] {
-            QTRY_VERIFY(blut.isVisible());
-            opened = true;
-            blut.reject();
-        });
-        main.Panel1->hiButton(8)->click();
-        QVERIFY(opened);
+        QVERIFY(opens(blut, [&] { main.menu->Blut->trigger(); }));
+        QVERIFY(opens(blut, [&] { main.Panel1->hiButton(8)->click(); }));
 
         // The shortcuts, and the calculator takes the recipe the view shows.
         main.fillRecipeList();
@@ -480,15 +479,10 @@ private slots:
         });
         QTest::keyClick(main.list->HauptEdit, Qt::Key_Q, Qt::ControlModifier);
         QCOMPARE(headline, QStringLiteral("1 glass Olive snack"));
-        opened = false;
-        QTimer::singleShot(0, &blut, [&] {
-            QTRY_VERIFY(blut.isVisible());
-            opened = true;
-            blut.reject();
-        });
-        QApplication::setActiveWindow(&main); // offscreen gives the activation back to nobody
-        QTest::keyClick(main.list->HauptEdit, Qt::Key_B, Qt::ControlModifier);
-        QVERIFY(opened);
+        QVERIFY(opens(blut, [&] {
+            QApplication::setActiveWindow(&main); // offscreen gives the activation back to nobody
+            QTest::keyClick(main.list->HauptEdit, Qt::Key_B, Qt::ControlModifier);
+        }));
     }
 };
 
