@@ -1,3 +1,5 @@
+#include "ToolsFixture.h"
+
 #include "core/config/CategoryLists.h"
 #include "core/records/Database.h"
 #include "core/records/Encoding.h"
@@ -25,13 +27,6 @@ using namespace tarvo;
 
 namespace {
 
-QImage filled(const QSize &size, Qt::GlobalColor colour)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(colour);
-    return image;
-}
-
 const QSize kPhotoSize(140, 200);
 const QSize kLowColourSize(70, 100);
 
@@ -47,13 +42,13 @@ public:
         const QString data = dir.path() + "/DATA/";
         Database::createAll(data.toStdString());
         writeCategoryLists(data.toStdString() + "KA.DAT", {{"Sour", "~", "Highball"}, {"fruity"}});
-        filled(kPhotoSize, Qt::gray).save(data + "DEFAULT.BMP");
-        filled(kLowColourSize, Qt::darkGray).save(data + "DEF16.BMP");
-        filled(kPhotoSize, Qt::red).save(dir.path() + "/PIC/05/523.JPG", "JPG");
+        ToolsFixture::picture(kPhotoSize, Qt::gray).save(data + "DEFAULT.BMP");
+        ToolsFixture::picture(kLowColourSize, Qt::darkGray).save(data + "DEF16.BMP");
+        ToolsFixture::picture(kPhotoSize, Qt::red).save(dir.path() + "/PIC/05/523.JPG", "JPG");
         for (const char *set : {"ORI", "BEACH", "TOP", "BEA2", "TOP2", "LOW"})
             for (const char *kind : {"_D", "_F"})
                 for (const char *edge : {"O", "U", "R", "L"})
-                    filled(QSize(300, 60), Qt::darkCyan).save(data + set + kind + edge + ".BMP");
+                    ToolsFixture::picture(QSize(300, 60), Qt::darkCyan).save(data + set + kind + edge + ".BMP");
 
         Database db;
         db.open(data.toStdString());

@@ -1,3 +1,5 @@
+#include "ToolsFixture.h"
+
 #include "core/quantity/Quantity.h"
 #include "core/records/Database.h"
 #include "core/records/Encoding.h"
@@ -29,13 +31,6 @@ using namespace tarvo;
 
 namespace {
 
-QImage filled(const QSize &size, Qt::GlobalColor colour)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(colour);
-    return image;
-}
-
 // Picture sizes tell which file a frame shows.
 const QSize kTermPictureSize(160, 120);
 const QSize kGarnishPictureSize(150, 110);
@@ -66,11 +61,11 @@ public:
         ctx.dialogs.referenceRect = QRect(0, 0, 1000, 760);
         ctx.dialogs.fatalError = [](const QString &) {};
         for (const char *edge : {"O", "U", "R", "L"})
-            filled(QSize(40, 40), Qt::darkCyan).save(qdata() + "ORI_F" + edge + ".BMP");
-        filled(kTermPlaceholderSize, Qt::blue).save(qdata() + "BD.BMP");
-        filled(kGarnishPlaceholderSize, Qt::green).save(qdata() + "DD.BMP");
-        filled(kTermPictureSize, Qt::red).save(qpic() + "EXTRA/SHAKER.JPG", "JPG");
-        filled(kGarnishPictureSize, Qt::yellow).save(qpic() + "EXTRA/olive.jpg", "JPG");
+            ToolsFixture::picture(QSize(40, 40), Qt::darkCyan).save(qdata() + "ORI_F" + edge + ".BMP");
+        ToolsFixture::picture(kTermPlaceholderSize, Qt::blue).save(qdata() + "BD.BMP");
+        ToolsFixture::picture(kGarnishPlaceholderSize, Qt::green).save(qdata() + "DD.BMP");
+        ToolsFixture::picture(kTermPictureSize, Qt::red).save(qpic() + "EXTRA/SHAKER.JPG", "JPG");
+        ToolsFixture::picture(kGarnishPictureSize, Qt::yellow).save(qpic() + "EXTRA/olive.jpg", "JPG");
         QFile damaged(qpic() + "EXTRA/BROKEN.JPG");
         damaged.open(QIODevice::WriteOnly);
         damaged.write("not a picture");
