@@ -29,6 +29,9 @@ class MusicTest : public QObject {
 
     static bool haveSoundFont() { return QFileInfo(MusicBackend{}.soundFont).isFile(); }
 
+    // Starts the player's output and loads the test tune.
+    bool openTune(MusicPlayer &player) const { return player.startDevice() && player.open(tune); }
+
 private slots:
     void initTestCase()
     {
@@ -85,8 +88,7 @@ private slots:
         if (!haveSoundFont())
             QSKIP("no General MIDI soundfont installed");
         MusicPlayer player(fileBackend());
-        QVERIFY(player.startDevice());
-        QVERIFY(player.open(tune));
+        QVERIFY(openTune(player));
         QSignalSpy ended(&player, &MusicPlayer::finished);
         player.startForMode(MusicMode::AtStart);
         QVERIFY(player.isPlaying());
@@ -104,8 +106,7 @@ private slots:
         if (!haveSoundFont())
             QSKIP("no General MIDI soundfont installed");
         MusicPlayer player(fileBackend());
-        QVERIFY(player.startDevice());
-        QVERIFY(player.open(tune));
+        QVERIFY(openTune(player));
         QSignalSpy ended(&player, &MusicPlayer::finished);
         player.startForMode(MusicMode::Continuously);
         QTRY_VERIFY_WITH_TIMEOUT(ended.count() >= 2, 8000);
@@ -128,8 +129,7 @@ private slots:
         if (!haveSoundFont())
             QSKIP("no General MIDI soundfont installed");
         MusicPlayer player(fileBackend());
-        QVERIFY(player.startDevice());
-        QVERIFY(player.open(tune));
+        QVERIFY(openTune(player));
         QSignalSpy ended(&player, &MusicPlayer::finished);
         player.startForMode(MusicMode::Continuously);
         player.applyMode(MusicMode::AtStart);
