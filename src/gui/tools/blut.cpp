@@ -84,6 +84,24 @@ QListWidget *drinkList(const char *name, QWidget *parent)
     return list;
 }
 
+// The weight and period pages ask for one number, its unit named beside it.
+QSpinBox *numberField(const char *name, int minimum, int maximum, QWidget *page)
+{
+    auto *edit = new QSpinBox(page);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->setRange(minimum, maximum);
+    edit->setGeometry(130, 96, 64, 22);
+    return edit;
+}
+
+QLabel *unitLabel(const QString &text, const char *name, QWidget *page)
+{
+    auto *label = new QLabel(text, page);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(200, 96, 100, 22);
+    return label;
+}
+
 QPushButton *button(const char *text, const char *name, QWidget *parent, const QRect &where)
 {
     auto *b = new QPushButton(QString::fromLatin1(text), parent);
@@ -195,13 +213,8 @@ QWidget *TBlutdialog::buildWeightPage()
 {
     auto *page = new QWidget;
     banner[2] = picture(page, QRect(11, 0, kBannerWidth, kBannerHeight));
-    GewichtEdit = new QSpinBox(page);
-    GewichtEdit->setObjectName(QStringLiteral("GewichtEdit"));
-    GewichtEdit->setRange(10, 300);
-    GewichtEdit->setGeometry(130, 96, 64, 22);
-    GewichtLabel = new QLabel(QStringLiteral("kilograms"), page);
-    GewichtLabel->setObjectName(QStringLiteral("GewichtLabel"));
-    GewichtLabel->setGeometry(200, 96, 100, 22);
+    GewichtEdit = numberField("GewichtEdit", 10, 300, page);
+    GewichtLabel = unitLabel(QStringLiteral("kilograms"), "GewichtLabel", page);
     wrappedText(QStringLiteral("Your body weight directly affects the amount of blood in your body and is essential "
                                "for calculating the blood alcohol content (BAC)."),
                 page, QRect(30, 150, 362, 60));
@@ -212,13 +225,8 @@ QWidget *TBlutdialog::buildPeriodPage()
 {
     auto *page = new QWidget;
     banner[1] = picture(page, QRect(11, 0, kBannerWidth, kBannerHeight));
-    ZeitEdit = new QSpinBox(page);
-    ZeitEdit->setObjectName(QStringLiteral("ZeitEdit"));
-    ZeitEdit->setRange(0, 99);
-    ZeitEdit->setGeometry(130, 96, 64, 22);
-    hpanel = new QLabel(QStringLiteral("hours"), page);
-    hpanel->setObjectName(QStringLiteral("hpanel"));
-    hpanel->setGeometry(200, 96, 100, 22);
+    ZeitEdit = numberField("ZeitEdit", 0, 99, page);
+    hpanel = unitLabel(QStringLiteral("hours"), "hpanel", page);
     connect(ZeitEdit, &QSpinBox::valueChanged, this,
             [this](int hours) { hpanel->setText(hours == 1 ? QStringLiteral("hour") : QStringLiteral("hours")); });
     wrappedText(QStringLiteral("Enter the time period over which you have consumed the given quantity of drinks "
