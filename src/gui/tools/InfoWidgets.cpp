@@ -1,5 +1,6 @@
 #include "gui/tools/InfoWidgets.h"
 
+#include "gui/app/Latin1.h"
 #include "gui/dialogs/Meldung.h"
 
 #include <QClipboard>
@@ -13,15 +14,10 @@ namespace tarvo {
 
 namespace {
 
-QString latin1(const std::string &s)
-{
-    return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
-}
-
 // The memo shows lines; the tables keep CR LF.
 QString displayText(const std::string &text)
 {
-    QString t = latin1(text);
+    QString t = fromLatin1(text);
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return t;
@@ -97,7 +93,7 @@ void EntryInfoView::show(const std::string &heading, const std::string &text, co
 {
     m_name = heading;
     m_text = text;
-    m_heading->setText(latin1(heading));
+    m_heading->setText(fromLatin1(heading));
     loadFramePicture(m_picture, picturePath);
     m_memo->showText(text);
 }
@@ -106,8 +102,8 @@ void IngredientInfoView::show(const IngredientInfo &info, bool percent)
 {
     m_info = info;
     m_line = AlcoholLine(info.alkoholText, percent);
-    m_name->setText(latin1(info.name));
-    m_alcohol->setText(latin1(m_line));
+    m_name->setText(fromLatin1(info.name));
+    m_alcohol->setText(fromLatin1(m_line));
     m_memo->showText(info.comment);
 }
 
@@ -122,8 +118,8 @@ void IngredientInfoView::clear()
 
 void copyToClipboard(const std::string &text, TMeldungDialog &messages)
 {
-    QGuiApplication::clipboard()->setText(latin1(text));
-    messages.Meldungsfenster(latin1(kClipboardMessage), QStringLiteral("Message"), 1, false);
+    QGuiApplication::clipboard()->setText(fromLatin1(text));
+    messages.Meldungsfenster(fromLatin1(kClipboardMessage), QStringLiteral("Message"), 1, false);
 }
 
 QLabel *makeHeading(QWidget *parent, const char *name)

@@ -6,6 +6,7 @@
 #include "core/rules/BacDrinks.h"
 #include "core/rules/RecipeIngredients.h"
 #include "gui/app/AppContext.h"
+#include "gui/app/Latin1.h"
 #include "gui/app/Sound.h"
 #include "gui/dialogs/Meldung.h"
 #include "gui/tools/UpDown.h"
@@ -40,16 +41,6 @@ QListWidgetItem *makeItem(const QString &text, int data)
     item->setData(kEntryDataRole, data);
     item->setSizeHint(QSize(0, kItemHeight));
     return item;
-}
-
-QString fromLatin1(const std::string &text)
-{
-    return QString::fromLatin1(text.data(), static_cast<int>(text.size()));
-}
-
-std::string latin1(const QString &text)
-{
-    return text.toLatin1().toStdString();
 }
 
 QLabel *wrappedText(const QString &text, QWidget *parent, const QRect &where, bool bold = false)

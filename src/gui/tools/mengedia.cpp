@@ -3,6 +3,7 @@
 #include "core/records/Database.h"
 #include "core/rules/RecipeIngredients.h"
 #include "gui/app/AppContext.h"
+#include "gui/app/Latin1.h"
 #include "gui/app/Sound.h"
 #include "gui/dialogs/Meldung.h"
 #include "gui/tools/UpDown.h"
@@ -29,16 +30,6 @@ namespace {
 constexpr int kHelpContext = 2410;
 constexpr int kOpenSound = 9;
 constexpr int kMaxAmount = 9999;
-
-std::string latin1(const QString &text)
-{
-    return text.toLatin1().toStdString();
-}
-
-QString fromLatin1(const std::string &text)
-{
-    return QString::fromLatin1(text.data(), static_cast<int>(text.size()));
-}
 
 QGroupBox *radioGroup(QWidget *parent, const char *title, QRadioButton **buttons, int count)
 {
