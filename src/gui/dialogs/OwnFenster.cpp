@@ -30,6 +30,13 @@ void TOwnFenster::setHelpContext(int context)
     update();
 }
 
+void TOwnFenster::useFormFont()
+{
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(11);
+    setFont(font);
+}
+
 void TOwnFenster::setClientSize(int width, int height)
 {
     setFixedSize(width, height);

@@ -32,6 +32,9 @@ public:
     // Sets the client size the way the form designer would.
     void setClientSize(int width, int height);
 
+    // The font the forms were laid out with: 11-pixel MS Sans Serif.
+    void useFormFont();
+
     // Centre on the reference rectangle at every showing, not only the first one
     // (the message box and the progress window do this).
     void setAlwaysCentre(bool on) { m_alwaysCentre = on; }

@@ -36,9 +36,7 @@ TNotenDia::TNotenDia(DialogEnvironment &env, QWidget *parent)
     setObjectName(QStringLiteral("NotenDia"));
     setWindowTitle(QStringLiteral("Personal Rating"));
     setHelpContext(kHelpContext);
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(11);
-    setFont(font);
+    useFormFont();
     setClientSize(kClientWidth, kClientHeight);
 
     Label1 = new QLabel(QStringLiteral("Rate the drink's taste from 1 (fantastic) to 6 (terrible):"), this);

@@ -44,9 +44,7 @@ TLexikonDialog::TLexikonDialog(AppContext &ctx, TMeldungDialog &messages, QWidge
     setObjectName(QStringLiteral("LexikonDialog"));
     setWindowTitle(QStringLiteral("Barman's Dictionary"));
     setHelpContext(2510);
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(11);
-    setFont(font);
+    useFormFont();
     setClientSize(600, 410);
 
     DasControl = new QTabWidget(this);

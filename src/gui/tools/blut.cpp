@@ -114,9 +114,7 @@ TBlutdialog::TBlutdialog(AppContext &ctx, TMeldungDialog &messages, QWidget *par
     setObjectName(QStringLiteral("Blutdialog"));
     setWindowTitle(QStringLiteral("BAC Assistant"));
     setHelpContext(kHelpContext);
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(11);
-    setFont(font);
+    useFormFont();
     setClientSize(470, 440);
 
     note = new QStackedWidget(this);

@@ -12,9 +12,7 @@ TLexinfodialog::TLexinfodialog(AppContext &ctx, QWidget *parent)
     , m_ctx(ctx)
 {
     setObjectName(QStringLiteral("Lexinfodialog"));
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(11);
-    setFont(font);
+    useFormFont();
     setClientSize(440, 290);
 
     Image = new QLabel(this);

@@ -54,9 +54,7 @@ TMengeDialog::TMengeDialog(AppContext &ctx, TMeldungDialog &messages, QWidget *p
     setObjectName(QStringLiteral("MengeDialog"));
     setWindowTitle(QStringLiteral("Calculate Quantity"));
     setHelpContext(kHelpContext);
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(11);
-    setFont(font);
+    useFormFont();
     setClientSize(470, 330);
 
     MengeGroup = new QGroupBox(QStringLiteral("&Quantity"), this);
@@ -81,7 +79,7 @@ TMengeDialog::TMengeDialog(AppContext &ctx, TMeldungDialog &messages, QWidget *p
     Namelabel = new QLabel(this);
     Namelabel->setObjectName(QStringLiteral("Namelabel"));
     Namelabel->setTextFormat(Qt::PlainText);
-    QFont bold = font;
+    QFont bold = font();
     bold.setBold(true);
     bold.setPixelSize(13);
     Namelabel->setFont(bold);

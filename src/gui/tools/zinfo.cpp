@@ -18,9 +18,7 @@ TZInfoDialog::TZInfoDialog(AppContext &ctx, TMeldungDialog &messages, QWidget *p
     setObjectName(QStringLiteral("ZInfoDialog"));
     setWindowTitle(QStringLiteral("Ingredients info"));
     setHelpContext(2460);
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(11);
-    setFont(font);
+    useFormFont();
     setClientSize(400, 260);
 
     Namelabel = makeHeading(this, "Namelabel");

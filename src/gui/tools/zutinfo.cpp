@@ -20,9 +20,7 @@ TZutateninfodialog::TZutateninfodialog(AppContext &ctx, TMeldungDialog &messages
     setObjectName(QStringLiteral("ZutateninfoDialog"));
     setWindowTitle(QStringLiteral("Ingredients info"));
     setHelpContext(2460);
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(11);
-    setFont(font);
+    useFormFont();
     setClientSize(520, 300);
 
     HListbox = new QListWidget(this);
