@@ -68,6 +68,16 @@ class BlutDialogTest : public QObject {
             d.weiterbutton->click();
     }
 
+    // Adds the chosen drink, keeps the weight and shows the result for `hours`.
+    static void addAndComputeOver(TBlutdialog &d, int hours)
+    {
+        d.hinzubutton->click();
+        d.weiterbutton->click();
+        d.weiterbutton->click();
+        d.ZeitEdit->setValue(hours);
+        d.weiterbutton->click();
+    }
+
     static void finishClips(RecordingOutput &out, int n)
     {
         for (int i = 0; i < n; ++i)
@@ -162,11 +172,7 @@ private slots:
         QCOMPARE(d.GewichtEdit->value(), 150);
         QCOMPARE(d.GewichtLabel->text(), QStringLiteral("pounds"));
         choose(d, QStringLiteral("Test Sour"), QStringLiteral("3"), 0);
-        d.hinzubutton->click();
-        d.weiterbutton->click();
-        d.weiterbutton->click();
-        d.ZeitEdit->setValue(1);
-        d.weiterbutton->click();
+        addAndComputeOver(d, 1);
         QCOMPARE(d.PromilleLabel->text(), QStringLiteral(".077"));
         d.hide();
 
@@ -305,11 +311,7 @@ private slots:
         QCOMPARE(fx.output->clips(), (QList<int>{15, 17, 19, 16, 4})); // nothing queued survives
 
         // Page clips are not repeated after the result; the value follows the new list and period.
-        d.hinzubutton->click();
-        d.weiterbutton->click();
-        d.weiterbutton->click();
-        d.ZeitEdit->setValue(0);
-        d.weiterbutton->click();
+        addAndComputeOver(d, 0);
         QCOMPARE(d.PromilleLabel->text(), QStringLiteral(".176"));
         QCOMPARE(fx.output->clips(), (QList<int>{15, 17, 19, 16, 4, 16}));
 
