@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <QPoint>
 
+class QPushButton;
+
 namespace tarvo {
 
 struct DialogEnvironment;
@@ -34,6 +36,9 @@ public:
 
     // The font the forms were laid out with: 11-pixel MS Sans Serif.
     void useFormFont();
+
+    // The default "OK" button at `where`; it accepts the dialog.
+    QPushButton *addOkButton(const QRect &where);
 
     // Centre on the reference rectangle at every showing, not only the first one
     // (the message box and the progress window do this).

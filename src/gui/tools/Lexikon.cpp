@@ -82,11 +82,7 @@ TLexikonDialog::TLexikonDialog(AppContext &ctx, TMeldungDialog &messages, QWidge
     layOutEntryPage(dekoimage, Dekonamelabel, DekoMemo);
     DekoMemo->setFocusTarget(DekoListbox);
 
-    OkButton = new QPushButton(QStringLiteral("OK"), this);
-    OkButton->setObjectName(QStringLiteral("OkButton"));
-    OkButton->setGeometry(485, 372, 75, 25);
-    OkButton->setDefault(true);
-    connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);
+    OkButton = addOkButton(QRect(485, 372, 75, 25));
 
     PopupMenu = new QMenu(this);
     Clipboard = PopupMenu->addAction(QStringLiteral("Clipboard"));

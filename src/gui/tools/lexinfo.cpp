@@ -24,11 +24,7 @@ TLexinfodialog::TLexinfodialog(AppContext &ctx, QWidget *parent)
     Ausgabememo = new InfoMemo(this);
     Ausgabememo->setObjectName(QStringLiteral("Ausgabememo"));
     Ausgabememo->setGeometry(16, 161, 384, 84);
-    OkButton = new QPushButton(QStringLiteral("OK"), this);
-    OkButton->setObjectName(QStringLiteral("OkButton"));
-    OkButton->setGeometry(325, 252, 75, 25);
-    OkButton->setDefault(true);
-    connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);
+    OkButton = addOkButton(QRect(325, 252, 75, 25));
     Ausgabememo->setFocusTarget(OkButton);
     Ausgabememo->measureCapacity();
     m_view = EntryInfoView(Image, Namelabel, Ausgabememo);

@@ -92,11 +92,7 @@ TMengeDialog::TMengeDialog(AppContext &ctx, TMeldungDialog &messages, QWidget *p
     Ausgabememo->setGeometry(158, 58, 270, 226);
     Ausgabememo->installEventFilter(this);
 
-    OkButton = new QPushButton(QStringLiteral("OK"), this);
-    OkButton->setObjectName(QStringLiteral("OkButton"));
-    OkButton->setGeometry(353, 292, 75, 25);
-    OkButton->setDefault(true);
-    connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);
+    OkButton = addOkButton(QRect(353, 292, 75, 25));
 
     PanelPopup = new QMenu(this);
     Zwischenablage1 = PanelPopup->addAction(QStringLiteral("Clipboard"));

@@ -28,11 +28,7 @@ TZInfoDialog::TZInfoDialog(AppContext &ctx, TMeldungDialog &messages, QWidget *p
     Ausgabememo = new InfoMemo(this);
     Ausgabememo->setObjectName(QStringLiteral("Ausgabememo"));
     Ausgabememo->setGeometry(16, 81, 344, 131);
-    OkButton = new QPushButton(QStringLiteral("OK"), this);
-    OkButton->setObjectName(QStringLiteral("OkButton"));
-    OkButton->setGeometry(285, 220, 75, 25);
-    OkButton->setDefault(true);
-    connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);
+    OkButton = addOkButton(QRect(285, 220, 75, 25));
     Ausgabememo->setFocusTarget(OkButton);
     Ausgabememo->measureCapacity();
 

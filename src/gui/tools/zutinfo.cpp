@@ -33,11 +33,7 @@ TZutateninfodialog::TZutateninfodialog(AppContext &ctx, TMeldungDialog &messages
     Ausgabememo = new InfoMemo(this);
     Ausgabememo->setObjectName(QStringLiteral("Ausgabememo"));
     Ausgabememo->setGeometry(198, 81, 282, 169);
-    OkButton = new QPushButton(QStringLiteral("OK"), this);
-    OkButton->setObjectName(QStringLiteral("OkButton"));
-    OkButton->setGeometry(405, 258, 75, 25);
-    OkButton->setDefault(true);
-    connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);
+    OkButton = addOkButton(QRect(405, 258, 75, 25));
     Ausgabememo->setFocusTarget(HListbox);
     Ausgabememo->measureCapacity();
 
