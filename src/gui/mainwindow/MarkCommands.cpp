@@ -77,12 +77,7 @@ void MarkCommands::ToggleMark()
     const bool marked = !view.text().marked;
     view.setMarked(marked);
     m_main.Panel2->update(m_main.Panel2->bannerRect());
-    if (const Status s = SetRecipeMark(m_ctx.database, list.selectedRecord(), marked); !s) {
-        reportFailure(s);
-        return;
-    }
-    m_main.showMarkSymbol();
-    playMarkSound();
+    finishMarkChange(SetRecipeMark(m_ctx.database, list.selectedRecord(), marked));
 }
 
 void MarkCommands::GesamteAuswahl1Click()
@@ -106,12 +101,7 @@ void MarkCommands::GesamteAuswahl1Click()
     if (count > 0)
         m_main.view->setMarked(true);
     WaitCursorProgress cursor;
-    if (const Status s = MarkRecipes(m_ctx.database, records, &cursor); !s) {
-        reportFailure(s);
-        return;
-    }
-    m_main.showMarkSymbol();
-    playMarkSound();
+    finishMarkChange(MarkRecipes(m_ctx.database, records, &cursor));
 }
 
 void MarkCommands::Markierungenaufheben1Click()
@@ -125,12 +115,7 @@ void MarkCommands::Markierungenaufheben1Click()
     m_main.repaint();
     m_main.view->setMarked(false);
     WaitCursorProgress cursor;
-    if (const Status s = ClearAllMarks(m_ctx.database, &cursor); !s) {
-        reportFailure(s);
-        return;
-    }
-    m_main.showMarkSymbol();
-    playMarkSound();
+    finishMarkChange(ClearAllMarks(m_ctx.database, &cursor));
 }
 
 void MarkCommands::Bewertung1Click()
@@ -169,8 +154,13 @@ void MarkCommands::Foto1Click()
     inform(QStringLiteral("The photo has been copied to the clipboard."));
 }
 
-void MarkCommands::playMarkSound()
+void MarkCommands::finishMarkChange(const Status &status)
 {
+    if (!status) {
+        reportFailure(status);
+        return;
+    }
+    m_main.showMarkSymbol();
     if (m_ctx.sounds)
         m_ctx.sounds->play(false, kMarkSound, {m_ctx.options.sounds != 0, m_ctx.options.voice != 0});
 }

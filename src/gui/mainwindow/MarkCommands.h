@@ -34,7 +34,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void playMarkSound();
+    // After a change of marks: the failure, or the mark symbol and the mark sound.
+    void finishMarkChange(const Status &status);
     // Shows why a change did not reach the file; the view then shows the
     // recipe as stored.
     void reportFailure(const Status &status);
