@@ -4,6 +4,7 @@
 #include "core/rules/Progress.h"
 #include "core/view/RecipeClipboard.h"
 #include "gui/app/AppContext.h"
+#include "gui/app/Latin1.h"
 #include "gui/app/ReadOnlyNotice.h"
 #include "gui/app/Sound.h"
 #include "gui/dialogs/Meldung.h"
@@ -143,8 +144,7 @@ void MarkCommands::Bewertung1Click()
 void MarkCommands::Zwischenablage1Click()
 {
     const RecipeView &view = *m_main.view;
-    const std::string text = view::RecipeClipboardText(view.shownName().toLatin1().toStdString(), view.text());
-    QApplication::clipboard()->setText(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+    QApplication::clipboard()->setText(fromLatin1(view::RecipeClipboardText(latin1(view.shownName()), view.text())));
     inform(QStringLiteral("The recipe's text has been copied to the clipboard."));
 }
 

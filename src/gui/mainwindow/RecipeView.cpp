@@ -2,6 +2,7 @@
 
 #include "core/records/PhotoPath.h"
 #include "core/records/Database.h"
+#include "gui/app/Latin1.h"
 #include "gui/mainwindow/LowerPanel.h"
 #include "gui/mainwindow/MainFrame.h"
 
@@ -22,7 +23,7 @@ constexpr int kPhotoHeight = 200;
 view::TextWidth widthIn(const QFont &font)
 {
     const QFontMetrics fm(font);
-    return [fm](const std::string &s) { return fm.horizontalAdvance(QString::fromLatin1(s.data(), int(s.size()))); };
+    return [fm](const std::string &s) { return fm.horizontalAdvance(fromLatin1(s)); };
 }
 
 RecipeTextArea::RecipeTextArea(view::RecipeText &text, QWidget *parent)
