@@ -33,7 +33,7 @@ void TOwnFenster::setHelpContext(int context)
 
 void TOwnFenster::useFormFont()
 {
-    QFont font(QStringLiteral("MS Sans Serif"));
+    QFont font = msSansSerifFont();
     font.setPixelSize(11);
     setFont(font);
 }

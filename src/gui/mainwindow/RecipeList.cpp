@@ -1,6 +1,7 @@
 #include "gui/mainwindow/RecipeList.h"
 
 #include "core/xbase/Table.h"
+#include "gui/dialogs/DialogFrame.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -34,7 +35,7 @@ QListWidgetItem *makeItem(const QString &name, int record)
 RecipeList::RecipeList(QWidget *parent)
     : QObject(parent)
 {
-    QFont font(QStringLiteral("MS Sans Serif"));
+    QFont font = msSansSerifFont();
     font.setPixelSize(11);
 
     HauptEdit = new QLineEdit(parent);
