@@ -2,8 +2,8 @@
 // the shipped data, and filling the recipe list from 5 000 recipes.
 #include "core/records/Database.h"
 #include "gui/app/AppContext.h"
-#include "gui/app/Startup.h"
-#include "gui/mainwindow/Haupt.h"
+#include "gui/app/Program.h"
+#include "gui/mainwindow/MainWindow.h"
 #include "gui/mainwindow/RecipeList.h"
 
 #include <QApplication>
@@ -34,7 +34,7 @@ int runChild(int argc, char **argv, const QString &settings)
     std::unique_ptr<Program> program = Program::start(options);
     if (!program)
         return 2;
-    QObject::connect(program->mainWindow().view->AusgabePaintBox, &RecipeTextArea::painted, &app,
+    QObject::connect(program->mainWindow().view->textArea, &RecipeTextArea::painted, &app,
                      &QApplication::quit, Qt::QueuedConnection);
     program->show();
     return QApplication::exec();

@@ -1,7 +1,7 @@
 #include "gui/app/ReadOnlyNotice.h"
 
 #include "gui/app/AppContext.h"
-#include "gui/dialogs/Meldung.h"
+#include "gui/dialogs/MessageDialog.h"
 
 namespace tarvo {
 
@@ -11,11 +11,11 @@ QString readOnlyNoticeText()
                           "from CD-ROM. Run SETUP.EXE to install Tarvo Cocktails.");
 }
 
-bool refusedReadOnly(const AppContext &ctx, TMeldungDialog &messages)
+bool refusedReadOnly(const AppContext &ctx, MessageDialog &messages)
 {
     if (!ctx.readOnly)
         return false;
-    messages.Meldungsfenster(readOnlyNoticeText(), QStringLiteral("Message"), 3, false);
+    messages.showModal(readOnlyNoticeText(), QStringLiteral("Message"), 3, false);
     return true;
 }
 

@@ -5,7 +5,7 @@
 namespace tarvo {
 
 struct AppContext;
-class TMeldungDialog;
+class MessageDialog;
 
 // The text every data-changing command shows in read-only mode.
 QString readOnlyNoticeText();
@@ -13,6 +13,6 @@ QString readOnlyNoticeText();
 // The one check every data-changing command makes first: in read-only mode
 // it shows the notice in the message box and returns true, and the caller
 // then does nothing. Otherwise it returns false at once.
-bool refusedReadOnly(const AppContext &ctx, TMeldungDialog &messages);
+bool refusedReadOnly(const AppContext &ctx, MessageDialog &messages);
 
 } // namespace tarvo

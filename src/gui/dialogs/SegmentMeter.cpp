@@ -4,15 +4,15 @@
 
 namespace tarvo {
 
-TSegmentMeter::TSegmentMeter(QWidget *parent) : QWidget(parent) {}
+SegmentMeter::SegmentMeter(QWidget *parent) : QWidget(parent) {}
 
-void TSegmentMeter::setMaximum(int maximum)
+void SegmentMeter::setMaximum(int maximum)
 {
     m_maximum = std::max(0, maximum);
     update();
 }
 
-void TSegmentMeter::setValue(int value)
+void SegmentMeter::setValue(int value)
 {
     if (value == m_value)
         return;
@@ -20,7 +20,7 @@ void TSegmentMeter::setValue(int value)
     update();
 }
 
-int TSegmentMeter::litSegments(int value, int maximum)
+int SegmentMeter::litSegments(int value, int maximum)
 {
     if (maximum <= 0)
         return value > 0 ? kSegments : 0;
@@ -28,7 +28,7 @@ int TSegmentMeter::litSegments(int value, int maximum)
     return static_cast<int>(static_cast<long long>(v) * kSegments / maximum);
 }
 
-void TSegmentMeter::paintMeter(QPainter &p, const QRect &rect, int value, int maximum)
+void SegmentMeter::paintMeter(QPainter &p, const QRect &rect, int value, int maximum)
 {
     p.fillRect(rect, Qt::white);
     p.setPen(QColor(128, 128, 128));
@@ -47,7 +47,7 @@ void TSegmentMeter::paintMeter(QPainter &p, const QRect &rect, int value, int ma
     }
 }
 
-void TSegmentMeter::paintEvent(QPaintEvent *)
+void SegmentMeter::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     paintMeter(p, rect(), m_value, m_maximum);

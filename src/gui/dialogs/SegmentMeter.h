@@ -6,12 +6,12 @@ namespace tarvo {
 
 // Bar meter of 25 segments shaded from white to purple, showing a value
 // between 0 and a maximum.
-class TSegmentMeter : public QWidget {
+class SegmentMeter : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kSegments = 25;
 
-    explicit TSegmentMeter(QWidget *parent = nullptr);
+    explicit SegmentMeter(QWidget *parent = nullptr);
 
     void setMaximum(int maximum);
     void setValue(int value);

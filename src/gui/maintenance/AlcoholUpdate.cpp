@@ -2,13 +2,13 @@
 
 #include "core/rules/AlcoholUpdate.h"
 #include "gui/app/AppContext.h"
-#include "gui/dialogs/WartenProgress.h"
+#include "gui/dialogs/ProgressWindowSink.h"
 
 namespace tarvo {
 
-Status runAlcoholUpdate(AppContext &ctx, TWartenDialog &progress)
+Status runAlcoholUpdate(AppContext &ctx, ProgressWindow &progress)
 {
-    WartenProgress meter(progress);
+    ProgressWindowSink meter(progress);
     return UpdateAllAlcoholContents(ctx.database, ctx.options.dashDivisor, ctx.totalRecipes, &meter);
 }
 

@@ -10,7 +10,7 @@
 
 namespace tarvo {
 
-// Panel2 / UntenPaintBox: the lower part of the main window. Paints the
+// The lower part of the main window. Paints the
 // motif's frame skin, the title banner with the drink's name and the two
 // scroll buttons under the text area; hosts the photo, the recipe list, the
 // text area and the mark button.

@@ -17,52 +17,52 @@ public:
     explicit MainMenu(QMainWindow *window);
 
     // File
-    QAction *Exportieren1 = nullptr;               // Save current data
-    QAction *gesicherteDateneinlesen1 = nullptr;   // Read stored data
-    QAction *Druck1 = nullptr;                     // Print current drink
-    QAction *Druck2 = nullptr;                     // Print several drinks
-    QAction *Beenden1 = nullptr;                   // Quit
+    QAction *saveDataAction = nullptr;               // Save current data
+    QAction *restoreDataAction = nullptr;   // Read stored data
+    QAction *printCurrentAction = nullptr;                     // Print current drink
+    QAction *printSeveralAction = nullptr;                     // Print several drinks
+    QAction *quitAction = nullptr;                   // Quit
     // Edit
-    QAction *akuellesRezeptbearbeiten = nullptr;
-    QAction *AddNew = nullptr;
-    QAction *DbRecipes = nullptr;
-    QAction *DbIngredients = nullptr;
-    QAction *DbGarnish = nullptr;
-    QAction *DbFlavor = nullptr;
-    QAction *DbCategory = nullptr;
-    QAction *Mark2 = nullptr;
-    QAction *GesamteAuswahl1 = nullptr;
-    QAction *Markierungenaufheben1 = nullptr;
-    QAction *Bewertung1 = nullptr;
+    QAction *editRecipeAction = nullptr;
+    QAction *addRecipeAction = nullptr;
+    QAction *recipesTableAction = nullptr;
+    QAction *ingredientsTableAction = nullptr;
+    QAction *garnishTableAction = nullptr;
+    QAction *flavorTableAction = nullptr;
+    QAction *categoryTableAction = nullptr;
+    QAction *markCurrentAction = nullptr;
+    QAction *markAllAction = nullptr;
+    QAction *clearMarksAction = nullptr;
+    QAction *ratingAction = nullptr;
     // Search
-    QAction *SucheAn = nullptr;
-    QAction *SucheAus = nullptr;
-    QAction *CocktailAssi = nullptr;
+    QAction *defineSearchAction = nullptr;
+    QAction *clearSearchAction = nullptr;
+    QAction *cocktailAssistantAction = nullptr;
     // Tools
-    QAction *Menge = nullptr;
-    QAction *Hausbareinrichten = nullptr;
-    QAction *Blut = nullptr;
-    QAction *Einkaufsassistent = nullptr;
-    QAction *IngredientsInfo = nullptr;
-    QAction *BarmansDictionary = nullptr;
-    QAction *Optionen2 = nullptr;
+    QAction *quantityAction = nullptr;
+    QAction *homeBarAction = nullptr;
+    QAction *bacAction = nullptr;
+    QAction *shoppingAssistantAction = nullptr;
+    QAction *ingredientsInfoAction = nullptr;
+    QAction *dictionaryAction = nullptr;
+    QAction *optionsAction = nullptr;
     // Help
-    QAction *Index1 = nullptr;
-    QAction *Infober1 = nullptr;
+    QAction *helpIndexAction = nullptr;
+    QAction *aboutAction = nullptr;
 
     // Context menu of the lower panel, text area and photo.
-    QMenu *TextPopup = nullptr;
-    QAction *d1 = nullptr;                 // Font
-    QAction *Optik1 = nullptr;             // Display
-    QAction *Rezeptbearbeiten1 = nullptr;  // Edit recipe
-    QAction *PopupIngredientsInfo = nullptr;
-    QAction *Zwischenablage1 = nullptr;    // Clipboard > Recipe
-    QAction *Foto1 = nullptr;              // Clipboard > Photo
+    QMenu *textMenu = nullptr;
+    QAction *fontAction = nullptr;                 // Font
+    QAction *displayAction = nullptr;             // Display
+    QAction *popupEditRecipeAction = nullptr;  // Edit recipe
+    QAction *popupIngredientsInfoAction = nullptr;
+    QAction *copyRecipeAction = nullptr;    // Clipboard > Recipe
+    QAction *copyPhotoAction = nullptr;              // Clipboard > Photo
 
     // Drop-down of the print tool button.
-    QMenu *DruckPopup = nullptr;
-    QAction *DruckCurrent = nullptr;
-    QAction *DruckSeveral = nullptr;
+    QMenu *printMenu = nullptr;
+    QAction *printMenuCurrentAction = nullptr;
+    QAction *printMenuSeveralAction = nullptr;
 
     // Help context number of a main menu item; 0 when it has none.
     static int helpContext(const QAction *action);

@@ -7,12 +7,12 @@
 #include "gui/app/Latin1.h"
 #include "gui/app/ReadOnlyNotice.h"
 #include "gui/app/Sound.h"
-#include "gui/dialogs/Meldung.h"
-#include "gui/mainwindow/Haupt.h"
+#include "gui/dialogs/MessageDialog.h"
+#include "gui/mainwindow/MainWindow.h"
 #include "gui/mainwindow/LowerPanel.h"
 #include "gui/mainwindow/MainMenu.h"
 #include "gui/mainwindow/RecipeList.h"
-#include "gui/mainwindow/noten.h"
+#include "gui/mainwindow/RatingDialog.h"
 
 #include <QAction>
 #include <QApplication>
@@ -39,35 +39,35 @@ public:
 
 } // namespace
 
-MarkCommands::MarkCommands(AppContext &ctx, TMain &main, TMeldungDialog &messages)
+MarkCommands::MarkCommands(AppContext &ctx, MainWindow &main, MessageDialog &messages)
     : QObject(&main)
     , m_ctx(ctx)
     , m_main(main)
     , m_messages(messages)
 {
     MainMenu &menu = *main.menu;
-    connect(menu.Mark2, &QAction::triggered, this, &MarkCommands::ToggleMark);
-    connect(menu.GesamteAuswahl1, &QAction::triggered, this, &MarkCommands::GesamteAuswahl1Click);
-    connect(menu.Markierungenaufheben1, &QAction::triggered, this, &MarkCommands::Markierungenaufheben1Click);
-    connect(menu.Bewertung1, &QAction::triggered, this, &MarkCommands::Bewertung1Click);
-    connect(menu.Zwischenablage1, &QAction::triggered, this, &MarkCommands::Zwischenablage1Click);
-    connect(menu.Foto1, &QAction::triggered, this, &MarkCommands::Foto1Click);
+    connect(menu.markCurrentAction, &QAction::triggered, this, &MarkCommands::toggleMark);
+    connect(menu.markAllAction, &QAction::triggered, this, &MarkCommands::markAll);
+    connect(menu.clearMarksAction, &QAction::triggered, this, &MarkCommands::clearMarks);
+    connect(menu.ratingAction, &QAction::triggered, this, &MarkCommands::rate);
+    connect(menu.copyRecipeAction, &QAction::triggered, this, &MarkCommands::copyRecipe);
+    connect(menu.copyPhotoAction, &QAction::triggered, this, &MarkCommands::copyPhoto);
     // The symbol is drawn into the mark button, so a press on either lands here.
-    main.Markipanel->installEventFilter(this);
+    main.markButton->installEventFilter(this);
 }
 
 bool MarkCommands::eventFilter(QObject *watched, QEvent *event)
 {
     // The second press of a quick double click is a press as well.
-    if (watched == m_main.Markipanel
+    if (watched == m_main.markButton
         && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)) {
-        ToggleMark();
+        toggleMark();
         return true;
     }
     return QObject::eventFilter(watched, event);
 }
 
-void MarkCommands::ToggleMark()
+void MarkCommands::toggleMark()
 {
     if (refusedReadOnly(m_ctx, m_messages))
         return;
@@ -77,18 +77,18 @@ void MarkCommands::ToggleMark()
         return; // no recipe shown
     const bool marked = !view.text().marked;
     view.setMarked(marked);
-    m_main.Panel2->update(m_main.Panel2->bannerRect());
+    m_main.lowerPanel->update(m_main.lowerPanel->bannerRect());
     finishMarkChange(SetRecipeMark(m_ctx.database, list.selectedRecord(), marked));
 }
 
-void MarkCommands::GesamteAuswahl1Click()
+void MarkCommands::markAll()
 {
     if (refusedReadOnly(m_ctx, m_messages))
         return;
     RecipeList &list = *m_main.list;
     const int count = list.count();
     if (count != 1
-        && m_messages.Meldungsfenster(
+        && m_messages.showModal(
                QStringLiteral("Do you really want to mark\rthe %1 selected drinks?").arg(count),
                QStringLiteral("Question"), 2, true)
                != mrYes)
@@ -105,11 +105,11 @@ void MarkCommands::GesamteAuswahl1Click()
     finishMarkChange(MarkRecipes(m_ctx.database, records, &cursor));
 }
 
-void MarkCommands::Markierungenaufheben1Click()
+void MarkCommands::clearMarks()
 {
     if (refusedReadOnly(m_ctx, m_messages))
         return;
-    if (m_messages.Meldungsfenster(QStringLiteral("Do you really want to clear all marks?"),
+    if (m_messages.showModal(QStringLiteral("Do you really want to clear all marks?"),
                                    QStringLiteral("Question"), 1, true)
         != mrYes)
         return;
@@ -119,7 +119,7 @@ void MarkCommands::Markierungenaufheben1Click()
     finishMarkChange(ClearAllMarks(m_ctx.database, &cursor));
 }
 
-void MarkCommands::Bewertung1Click()
+void MarkCommands::rate()
 {
     // Refused up front: in read-only mode the tables take no write.
     if (refusedReadOnly(m_ctx, m_messages))
@@ -127,7 +127,7 @@ void MarkCommands::Bewertung1Click()
     RecipeList &list = *m_main.list;
     if (list.selectedIndex() < 0)
         return;
-    auto dialog = std::make_unique<TNotenDia>(m_ctx.dialogs, &m_main);
+    auto dialog = std::make_unique<RatingDialog>(m_ctx.dialogs, &m_main);
     dialog->setRating(m_main.view->text().rating);
     if (dialog->exec() != mrOk)
         return;
@@ -141,16 +141,16 @@ void MarkCommands::Bewertung1Click()
     m_main.showSelectionStep();
 }
 
-void MarkCommands::Zwischenablage1Click()
+void MarkCommands::copyRecipe()
 {
     const RecipeView &view = *m_main.view;
     QApplication::clipboard()->setText(fromLatin1(view::RecipeClipboardText(latin1(view.shownName()), view.text())));
     inform(QStringLiteral("The recipe's text has been copied to the clipboard."));
 }
 
-void MarkCommands::Foto1Click()
+void MarkCommands::copyPhoto()
 {
-    QApplication::clipboard()->setPixmap(m_main.view->FotoImageHi->pixmap());
+    QApplication::clipboard()->setPixmap(m_main.view->photoLabel->pixmap());
     inform(QStringLiteral("The photo has been copied to the clipboard."));
 }
 
@@ -167,7 +167,7 @@ void MarkCommands::finishMarkChange(const Status &status)
 
 void MarkCommands::reportFailure(const Status &status)
 {
-    m_messages.Meldungsfenster(QStringLiteral("The change could not be saved:\r")
+    m_messages.showModal(QStringLiteral("The change could not be saved:\r")
                                    + QString::fromLatin1(status.errorString().c_str()),
                                QStringLiteral("Error"), 2, false);
     m_main.view->clearShownName();
@@ -176,7 +176,7 @@ void MarkCommands::reportFailure(const Status &status)
 
 void MarkCommands::inform(const QString &text)
 {
-    m_messages.Meldungsfenster(text, QStringLiteral("Message"), 1, false);
+    m_messages.showModal(text, QStringLiteral("Message"), 1, false);
 }
 
 } // namespace tarvo

@@ -6,8 +6,8 @@ namespace tarvo {
 
 struct AppContext;
 class Status;
-class TMain;
-class TMeldungDialog;
+class MainWindow;
+class MessageDialog;
 
 // The main window's commands on marks, ratings and the clipboard: the mark
 // button and the "Mark recipes" items, "R&ating" and the "Clipboard" items
@@ -15,20 +15,20 @@ class TMeldungDialog;
 class MarkCommands : public QObject {
     Q_OBJECT
 public:
-    MarkCommands(AppContext &ctx, TMain &main, TMeldungDialog &messages);
+    MarkCommands(AppContext &ctx, MainWindow &main, MessageDialog &messages);
 
     // Marks or unmarks the recipe shown.
-    void ToggleMark();
+    void toggleMark();
     // Marks every recipe of the list.
-    void GesamteAuswahl1Click();
+    void markAll();
     // Unmarks every recipe of the table, listed or not.
-    void Markierungenaufheben1Click();
+    void clearMarks();
     // Rates the recipe shown in the rating dialog.
-    void Bewertung1Click();
+    void rate();
     // The shown recipe's text to the clipboard.
-    void Zwischenablage1Click();
+    void copyRecipe();
     // The photo control's picture to the clipboard.
-    void Foto1Click();
+    void copyPhoto();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -42,8 +42,8 @@ private:
     void inform(const QString &text);
 
     AppContext &m_ctx;
-    TMain &m_main;
-    TMeldungDialog &m_messages;
+    MainWindow &m_main;
+    MessageDialog &m_messages;
 };
 
 } // namespace tarvo

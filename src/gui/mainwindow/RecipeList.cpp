@@ -38,49 +38,49 @@ RecipeList::RecipeList(QWidget *parent)
     QFont font = msSansSerifFont();
     font.setPixelSize(11);
 
-    HauptEdit = new QLineEdit(parent);
-    HauptEdit->setObjectName(QStringLiteral("HauptEdit"));
-    HauptEdit->setMaxLength(30);
-    HauptEdit->setFont(font);
+    searchEdit = new QLineEdit(parent);
+    searchEdit->setObjectName(QStringLiteral("HauptEdit"));
+    searchEdit->setMaxLength(30);
+    searchEdit->setFont(font);
 
-    HauptListBox = new QListWidget(parent);
-    HauptListBox->setObjectName(QStringLiteral("HauptListBox"));
-    HauptListBox->setFont(font);
-    HauptListBox->setUniformItemSizes(true);
-    HauptListBox->setFocusPolicy(Qt::NoFocus);
-    HauptListBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    recipeList = new QListWidget(parent);
+    recipeList->setObjectName(QStringLiteral("HauptListBox"));
+    recipeList->setFont(font);
+    recipeList->setUniformItemSizes(true);
+    recipeList->setFocusPolicy(Qt::NoFocus);
+    recipeList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-    AnzLabel = new QLabel(parent);
-    AnzLabel->setObjectName(QStringLiteral("AnzLabel"));
-    AnzLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    AnzLabel->setFixedWidth(97);
+    countLabel = new QLabel(parent);
+    countLabel->setObjectName(QStringLiteral("AnzLabel"));
+    countLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    countLabel->setFixedWidth(97);
 
-    OListe = new QToolButton(parent);
-    OListe->setObjectName(QStringLiteral("OListe"));
-    UListe = new QToolButton(parent);
-    UListe->setObjectName(QStringLiteral("UListe"));
-    for (QToolButton *b : {OListe, UListe}) {
+    nextButton = new QToolButton(parent);
+    nextButton->setObjectName(QStringLiteral("OListe"));
+    previousButton = new QToolButton(parent);
+    previousButton->setObjectName(QStringLiteral("UListe"));
+    for (QToolButton *b : {nextButton, previousButton}) {
         b->setFixedSize(19, 17);
         b->setFocusPolicy(Qt::NoFocus);
         b->setAutoRaise(true);
     }
     setArrowGlyphs(false);
 
-    connect(HauptEdit, &QLineEdit::textChanged, this, &RecipeList::incrementalSearch);
-    connect(HauptListBox, &QListWidget::itemClicked, this, [this] {
-        HauptEdit->setFocus();
+    connect(searchEdit, &QLineEdit::textChanged, this, &RecipeList::incrementalSearch);
+    connect(recipeList, &QListWidget::itemClicked, this, [this] {
+        searchEdit->setFocus();
         emit showSelectionRequested();
     });
-    connect(HauptListBox, &QListWidget::itemDoubleClicked, this, [this] { HauptEdit->setFocus(); });
-    // OListe moves down the list, UListe up; only the first takes the focus.
-    connect(OListe, &QToolButton::clicked, this, [this] {
+    connect(recipeList, &QListWidget::itemDoubleClicked, this, [this] { searchEdit->setFocus(); });
+    // nextButton moves down the list, previousButton up; only the first takes the focus.
+    connect(nextButton, &QToolButton::clicked, this, [this] {
         if (selectedIndex() < count() - 1) {
             select(selectedIndex() + 1);
-            HauptEdit->setFocus();
+            searchEdit->setFocus();
             emit showSelectionRequested();
         }
     });
-    connect(UListe, &QToolButton::clicked, this, [this] {
+    connect(previousButton, &QToolButton::clicked, this, [this] {
         if (selectedIndex() > 0) {
             select(selectedIndex() - 1);
             emit showSelectionRequested();
@@ -107,14 +107,14 @@ int RecipeList::fill(xbase::Table &recipes, const std::function<bool()> &accept)
     std::stable_sort(entries.begin(), entries.end(),
                      [](const Entry &a, const Entry &b) { return lessByName(a.name, b.name); });
 
-    HauptListBox->setUpdatesEnabled(false);
+    recipeList->setUpdatesEnabled(false);
     {
-        const QSignalBlocker blocker(HauptListBox);
-        HauptListBox->clear();
+        const QSignalBlocker blocker(recipeList);
+        recipeList->clear();
         for (const Entry &e : entries)
-            HauptListBox->addItem(makeItem(e.name, e.record));
+            recipeList->addItem(makeItem(e.name, e.record));
     }
-    HauptListBox->setUpdatesEnabled(true);
+    recipeList->setUpdatesEnabled(true);
     select(entries.empty() ? -1 : 0);
     showRecipeCount();
     return static_cast<int>(entries.size());
@@ -126,26 +126,26 @@ int RecipeList::addEntry(const QString &name, int record)
     int place = 0;
     while (place < count() && !lessByName(name, entryText(place)))
         ++place;
-    HauptListBox->insertItem(place, makeItem(name, record));
+    recipeList->insertItem(place, makeItem(name, record));
     return place;
 }
 
 int RecipeList::count() const
 {
-    return HauptListBox->count();
+    return recipeList->count();
 }
 
 int RecipeList::selectedIndex() const
 {
-    return HauptListBox->currentRow();
+    return recipeList->currentRow();
 }
 
 void RecipeList::select(int index)
 {
-    const QSignalBlocker blocker(HauptListBox);
-    HauptListBox->setCurrentRow(index);
+    const QSignalBlocker blocker(recipeList);
+    recipeList->setCurrentRow(index);
     if (index >= 0)
-        HauptListBox->scrollToItem(HauptListBox->item(index));
+        recipeList->scrollToItem(recipeList->item(index));
 }
 
 QString RecipeList::selectedText() const
@@ -160,19 +160,19 @@ int RecipeList::selectedRecord() const
 
 QString RecipeList::entryText(int index) const
 {
-    const QListWidgetItem *item = HauptListBox->item(index);
+    const QListWidgetItem *item = recipeList->item(index);
     return item ? item->text() : QString();
 }
 
 int RecipeList::entryRecord(int index) const
 {
-    const QListWidgetItem *item = HauptListBox->item(index);
+    const QListWidgetItem *item = recipeList->item(index);
     return item ? item->data(Qt::UserRole).toInt() : 0;
 }
 
 int RecipeList::pageStep() const
 {
-    return HauptListBox->height() / kItemHeight - 1;
+    return recipeList->height() / kItemHeight - 1;
 }
 
 bool RecipeList::moveSelection(int delta)
@@ -186,15 +186,15 @@ bool RecipeList::moveSelection(int delta)
 
 void RecipeList::syncSearchEdit()
 {
-    HauptEdit->setFocus();
-    HauptEdit->setText(selectedText());
-    HauptEdit->selectAll();
+    searchEdit->setFocus();
+    searchEdit->setText(selectedText());
+    searchEdit->selectAll();
 }
 
 void RecipeList::showRecipeCount()
 {
     const int n = count();
-    AnzLabel->setText(QString::number(n) + (n == 1 ? QStringLiteral(" Recipe") : QStringLiteral(" Recipes")));
+    countLabel->setText(QString::number(n) + (n == 1 ? QStringLiteral(" Recipe") : QStringLiteral(" Recipes")));
 }
 
 void RecipeList::incrementalSearch(const QString &text)
@@ -215,28 +215,28 @@ void RecipeList::incrementalSearch(const QString &text)
 
 void RecipeList::layout(int panelHeight, int toolbarHeight)
 {
-    HauptEdit->setGeometry(36, 253, 150, HauptEdit->sizeHint().height());
+    searchEdit->setGeometry(36, 253, 150, searchEdit->sizeHint().height());
     const int listHeight = std::max(0, panelHeight - 253 - toolbarHeight - 20) / kItemHeight * kItemHeight;
-    HauptListBox->setGeometry(36, 283, 150, listHeight);
+    recipeList->setGeometry(36, 283, 150, listHeight);
     const int below = 283 + listHeight + 5;
-    AnzLabel->setGeometry(89, below, 97, OListe->height());
-    OListe->move(36, below);
-    UListe->move(36 + OListe->width() + 1, below);
+    countLabel->setGeometry(89, below, 97, nextButton->height());
+    nextButton->move(36, below);
+    previousButton->move(36 + nextButton->width() + 1, below);
 }
 
 void RecipeList::setArrowGlyphs(bool lowColour)
 {
     if (lowColour) {
         // Plain arrow characters where pictures would dither badly.
-        OListe->setIcon(QIcon());
-        UListe->setIcon(QIcon());
-        OListe->setText(QString(QChar(0x21E9)));
-        UListe->setText(QString(QChar(0x21E7)));
+        nextButton->setIcon(QIcon());
+        previousButton->setIcon(QIcon());
+        nextButton->setText(QString(QChar(0x21E9)));
+        previousButton->setText(QString(QChar(0x21E7)));
     } else {
-        OListe->setText(QString());
-        UListe->setText(QString());
-        OListe->setIcon(m_downPicture.isNull() ? OListe->style()->standardIcon(QStyle::SP_ArrowDown) : m_downPicture);
-        UListe->setIcon(m_upPicture.isNull() ? UListe->style()->standardIcon(QStyle::SP_ArrowUp) : m_upPicture);
+        nextButton->setText(QString());
+        previousButton->setText(QString());
+        nextButton->setIcon(m_downPicture.isNull() ? nextButton->style()->standardIcon(QStyle::SP_ArrowDown) : m_downPicture);
+        previousButton->setIcon(m_upPicture.isNull() ? previousButton->style()->standardIcon(QStyle::SP_ArrowUp) : m_upPicture);
     }
 }
 

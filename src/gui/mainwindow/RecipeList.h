@@ -18,9 +18,9 @@ class Table;
 
 namespace tarvo {
 
-// The recipe selection in the left column: the type-ahead field HauptEdit,
-// the sorted list HauptListBox whose entries carry a record number of RE,
-// the count label AnzLabel and the two arrow buttons OListe and UListe.
+// The recipe selection in the left column: the type-ahead field, the sorted
+// list whose entries carry a record number of RE, the count label and the
+// two arrow buttons.
 class RecipeList : public QObject {
     Q_OBJECT
 public:
@@ -28,11 +28,11 @@ public:
 
     explicit RecipeList(QWidget *parent);
 
-    QLineEdit *HauptEdit = nullptr;
-    QListWidget *HauptListBox = nullptr;
-    QLabel *AnzLabel = nullptr;
-    QToolButton *OListe = nullptr; // next entry
-    QToolButton *UListe = nullptr; // previous entry
+    QLineEdit *searchEdit = nullptr;
+    QListWidget *recipeList = nullptr;
+    QLabel *countLabel = nullptr;
+    QToolButton *nextButton = nullptr; // next entry
+    QToolButton *previousButton = nullptr; // previous entry
 
     // Lists the records of `recipes` that pass its query (and `accept`, when
     // given), sorted by name; selects the first entry. Returns the number listed.
@@ -55,7 +55,7 @@ public:
     // it did not move.
     bool moveSelection(int delta);
 
-    // Focus to HauptEdit, the selected entry's text in it, all selected.
+    // Focus to searchEdit, the selected entry's text in it, all selected.
     void syncSearchEdit();
     void showRecipeCount();
 

@@ -89,25 +89,25 @@ RecipeView::RecipeView(LowerPanel *panel, ViewSources sources)
     , m_panel(panel)
     , m_sources(std::move(sources))
 {
-    AusgabePaintBox = new RecipeTextArea(m_text, panel);
-    AusgabePaintBox->setFindTerm(m_sources.findTerm);
-    FotoImageHi = new QLabel(panel);
-    FotoImageHi->setObjectName(QStringLiteral("FotoImageHi"));
-    FotoImageHi->setScaledContents(true); // any other size is stretched to the control
-    FotoImageHi->setGeometry(41, 45, kPhotoWidth, kPhotoHeight);
+    textArea = new RecipeTextArea(m_text, panel);
+    textArea->setFindTerm(m_sources.findTerm);
+    photoLabel = new QLabel(panel);
+    photoLabel->setObjectName(QStringLiteral("FotoImageHi"));
+    photoLabel->setScaledContents(true); // any other size is stretched to the control
+    photoLabel->setGeometry(41, 45, kPhotoWidth, kPhotoHeight);
 
     m_scrollTimer.setInterval(40);
     connect(&m_scrollTimer, &QTimer::timeout, this, &RecipeView::scrollTick);
-    connect(AusgabePaintBox, &RecipeTextArea::painted, this,
+    connect(textArea, &RecipeTextArea::painted, this,
             [this] { m_panel->setScrollable(m_text.scrollable()); });
-    connect(AusgabePaintBox, &RecipeTextArea::mouseMovedTo, m_panel, &LowerPanel::clearHover);
+    connect(textArea, &RecipeTextArea::mouseMovedTo, m_panel, &LowerPanel::clearHover);
     connect(m_panel, &LowerPanel::scrollPressed, this, &RecipeView::pressScroll);
 }
 
 void RecipeView::setSettings(const ViewSettings &settings)
 {
     m_settings = settings;
-    AusgabePaintBox->setSettings(settings);
+    textArea->setSettings(settings);
     m_panel->setBannerFont(settings.font);
 }
 
@@ -118,7 +118,7 @@ bool RecipeView::compose(int record, const QString &name)
         return false;
     m_shownName = shown;
     m_record = record;
-    AusgabePaintBox->unsetCursor();
+    textArea->unsetCursor();
 
     Database &db = *m_sources.database;
     RecipeTable &re = db.recipes();
@@ -164,8 +164,8 @@ bool RecipeView::compose(int record, const QString &name)
 
 void RecipeView::wrapInstructions()
 {
-    m_text.wrapInstructions(widthIn(m_settings.font), AusgabePaintBox->width(), m_settings.blockType);
-    AusgabePaintBox->update();
+    m_text.wrapInstructions(widthIn(m_settings.font), textArea->width(), m_settings.blockType);
+    textArea->update();
 }
 
 void RecipeView::showPhoto()
@@ -181,7 +181,7 @@ void RecipeView::showPhoto()
         if (pixmap.load(photo)) {
             m_lastLoadedPhotoPath = photo;
             m_currentPhotoPath = photo;
-            FotoImageHi->setPixmap(pixmap);
+            photoLabel->setPixmap(pixmap);
             m_placeholderShown = false;
             return;
         }
@@ -194,7 +194,7 @@ void RecipeView::showPhoto()
     m_placeholderShown = true;
     QPixmap placeholder;
     if (placeholder.load(m_currentPhotoPath))
-        FotoImageHi->setPixmap(placeholder);
+        photoLabel->setPixmap(placeholder);
 }
 
 void RecipeView::swapPhotoForDialog(bool restore, bool lowColour)
@@ -205,8 +205,8 @@ void RecipeView::swapPhotoForDialog(bool restore, bool lowColour)
     const QString path = restore ? m_currentPhotoPath
                                  : QString::fromLocal8Bit((m_sources.dataDir + "DEF16.BMP").c_str());
     if (pixmap.load(path))
-        FotoImageHi->setPixmap(pixmap);
-    FotoImageHi->repaint();
+        photoLabel->setPixmap(pixmap);
+    photoLabel->repaint();
 }
 
 void RecipeView::loadBackground()
@@ -221,12 +221,12 @@ void RecipeView::loadBackground()
     m_backgroundPath = path;
     QImage picture;
     if (picture.load(path))
-        AusgabePaintBox->setBackground(picture); // a failed load keeps the previous picture
+        textArea->setBackground(picture); // a failed load keeps the previous picture
 }
 
 void RecipeView::setAdvertising(const QImage &picture)
 {
-    AusgabePaintBox->setAdvertising(picture);
+    textArea->setAdvertising(picture);
 }
 
 void RecipeView::pressScroll(bool down, bool up)
@@ -247,7 +247,7 @@ void RecipeView::stopScrolling()
 void RecipeView::scrollTick()
 {
     if ((m_scrollDown && m_text.scrollDown()) || (m_scrollUp && m_text.scrollUp()))
-        AusgabePaintBox->repaint();
+        textArea->repaint();
 }
 
 } // namespace tarvo

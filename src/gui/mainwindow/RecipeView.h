@@ -53,7 +53,7 @@ class LowerPanel;
 // Pixel widths of Latin-1 texts in `font`, as the view measures its words.
 view::TextWidth widthIn(const QFont &font);
 
-// AusgabePaintBox: the recipe text area. Draws the composed lines over the
+// The recipe text area. Draws the composed lines over the
 // motif's tiled background (or the face colour) and reports mouse moves.
 class RecipeTextArea : public QWidget {
     Q_OBJECT
@@ -91,8 +91,8 @@ class RecipeView : public QObject {
 public:
     RecipeView(LowerPanel *panel, ViewSources sources);
 
-    RecipeTextArea *AusgabePaintBox = nullptr;
-    QLabel *FotoImageHi = nullptr;
+    RecipeTextArea *textArea = nullptr;
+    QLabel *photoLabel = nullptr;
 
     void setSettings(const ViewSettings &settings);
     const ViewSettings &settings() const { return m_settings; }

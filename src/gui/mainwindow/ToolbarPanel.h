@@ -10,7 +10,7 @@ class QToolButton;
 
 namespace tarvo {
 
-// Panel1: the toolbar with its two button sets of eleven buttons each (the
+// The toolbar with its two button sets of eleven buttons each (the
 // high-colour set MyButton1..11 and the low-colour set ExplorerButton1..11);
 // only one set is visible. Button n of both sets shares hint and action.
 class ToolbarPanel : public QWidget {

@@ -2,11 +2,11 @@
 
 #include "core/view/ViewClick.h"
 #include "gui/app/AppContext.h"
-#include "gui/dialogs/Meldung.h"
+#include "gui/dialogs/MessageDialog.h"
 #include "gui/mainwindow/LowerPanel.h"
 #include "gui/mainwindow/RecipeView.h"
-#include "gui/tools/lexinfo.h"
-#include "gui/tools/zinfo.h"
+#include "gui/tools/EntryInfoBox.h"
+#include "gui/tools/IngredientInfoBox.h"
 
 #include <QMouseEvent>
 
@@ -21,10 +21,10 @@ ViewInteraction::ViewInteraction(AppContext &ctx, RecipeView &view, LowerPanel &
     , m_bac(std::move(bac))
     , m_quantity(std::move(quantity))
 {
-    m_view.AusgabePaintBox->installEventFilter(this);
+    m_view.textArea->installEventFilter(this);
 }
 
-void ViewInteraction::setDialogs(TMeldungDialog *messages, TZInfoDialog *ingredientInfo, TLexinfodialog *entryInfo)
+void ViewInteraction::setDialogs(MessageDialog *messages, IngredientInfoBox *ingredientInfo, EntryInfoBox *entryInfo)
 {
     m_messages = messages;
     m_ingredientInfo = ingredientInfo;
@@ -35,22 +35,22 @@ bool ViewInteraction::eventFilter(QObject *watched, QEvent *event)
 {
     // The text area still gets every event: its moves also clear the scroll
     // buttons' hover.
-    if (watched == m_view.AusgabePaintBox) {
+    if (watched == m_view.textArea) {
         if (event->type() == QEvent::MouseMove) {
-            AusgabePaintBoxMouseMove(static_cast<QMouseEvent *>(event)->position().toPoint());
+            textAreaMouseMove(static_cast<QMouseEvent *>(event)->position().toPoint());
         } else if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
             // A quick second press arrives as a double click; it is a press all the same.
             const auto *press = static_cast<QMouseEvent *>(event);
             if (press->button() == Qt::LeftButton)
-                AusgabePaintBoxMouseDown(press->position().toPoint());
+                textAreaMouseDown(press->position().toPoint());
         }
     }
     return QObject::eventFilter(watched, event);
 }
 
-void ViewInteraction::AusgabePaintBoxMouseMove(const QPoint &pos)
+void ViewInteraction::textAreaMouseMove(const QPoint &pos)
 {
-    QWidget *area = m_view.AusgabePaintBox;
+    QWidget *area = m_view.textArea;
     const bool hand = view::HandAt(m_view.text(), pos.x(), pos.y(), m_view.settings().markTerms);
     // The composition of a new recipe resets the cursor behind our back, so
     // the widget itself tells which cursor it shows.
@@ -61,7 +61,7 @@ void ViewInteraction::AusgabePaintBoxMouseMove(const QPoint &pos)
         area->unsetCursor();
 }
 
-void ViewInteraction::AusgabePaintBoxMouseDown(const QPoint &pos)
+void ViewInteraction::textAreaMouseDown(const QPoint &pos)
 {
     const PickLists &lists = m_ctx.pickLists;
     const view::ClickTarget target = view::ClickAt(m_view.text(), pos.x(), pos.y(), m_view.settings().markTerms,
@@ -143,7 +143,7 @@ void ViewInteraction::showMessage(const QString &text, int lines)
     if (!m_messages)
         return;
     emit opening(Opens::Message, 0);
-    m_messages->Meldungsfenster(text, QStringLiteral("Message"), lines, false);
+    m_messages->showModal(text, QStringLiteral("Message"), lines, false);
 }
 
 } // namespace tarvo

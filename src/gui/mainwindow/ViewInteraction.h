@@ -10,9 +10,9 @@ namespace tarvo {
 struct AppContext;
 class LowerPanel;
 class RecipeView;
-class TLexinfodialog;
-class TMeldungDialog;
-class TZInfoDialog;
+class EntryInfoBox;
+class MessageDialog;
+class IngredientInfoBox;
 
 // The clickable recipe view: the hand cursor over the lines that lead
 // somewhere, and the information box or tool a click opens.
@@ -26,10 +26,10 @@ public:
 
     // Wired by the start-up once the long-lived dialogs exist; until then a
     // click opens nothing.
-    void setDialogs(TMeldungDialog *messages, TZInfoDialog *ingredientInfo, TLexinfodialog *entryInfo);
+    void setDialogs(MessageDialog *messages, IngredientInfoBox *ingredientInfo, EntryInfoBox *entryInfo);
 
-    void AusgabePaintBoxMouseMove(const QPoint &pos);
-    void AusgabePaintBoxMouseDown(const QPoint &pos);
+    void textAreaMouseMove(const QPoint &pos);
+    void textAreaMouseDown(const QPoint &pos);
 
     enum class Opens { IngredientInfo, DictionaryEntry, GarnishInfo, BacAssistant, QuantityCalculator, Message };
 
@@ -54,9 +54,9 @@ private:
     LowerPanel &m_panel;
     std::function<void()> m_bac;
     std::function<void()> m_quantity;
-    TMeldungDialog *m_messages = nullptr;
-    TZInfoDialog *m_ingredientInfo = nullptr;
-    TLexinfodialog *m_entryInfo = nullptr;
+    MessageDialog *m_messages = nullptr;
+    IngredientInfoBox *m_ingredientInfo = nullptr;
+    EntryInfoBox *m_entryInfo = nullptr;
 };
 
 } // namespace tarvo

@@ -1,7 +1,7 @@
 #include "gui/tools/InfoWidgets.h"
 
 #include "gui/app/Latin1.h"
-#include "gui/dialogs/Meldung.h"
+#include "gui/dialogs/MessageDialog.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -116,10 +116,10 @@ void IngredientInfoView::clear()
     m_memo->showText({});
 }
 
-void copyToClipboard(const std::string &text, TMeldungDialog &messages)
+void copyToClipboard(const std::string &text, MessageDialog &messages)
 {
     QGuiApplication::clipboard()->setText(fromLatin1(text));
-    messages.Meldungsfenster(fromLatin1(kClipboardMessage), QStringLiteral("Message"), 1, false);
+    messages.showModal(fromLatin1(kClipboardMessage), QStringLiteral("Message"), 1, false);
 }
 
 QLabel *makeHeading(QWidget *parent, const char *name)

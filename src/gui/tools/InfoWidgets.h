@@ -10,7 +10,7 @@ class QLabel;
 
 namespace tarvo {
 
-class TMeldungDialog;
+class MessageDialog;
 
 // The read-only text area of the dictionary and information windows. It
 // shows a vertical scroll bar only for a text with more lines than fit,
@@ -83,7 +83,7 @@ private:
 };
 
 // Puts `text` on the clipboard and says so in the message box.
-void copyToClipboard(const std::string &text, TMeldungDialog &messages);
+void copyToClipboard(const std::string &text, MessageDialog &messages);
 
 // Labels and fonts shared by the information windows.
 QLabel *makeHeading(QWidget *parent, const char *name);

@@ -1,7 +1,7 @@
 #include "MidiFixture.h"
 
 #include "gui/app/Music.h"
-#include "gui/dialogs/About.h"
+#include "gui/dialogs/AboutDialog.h"
 #include "gui/dialogs/DialogEnvironment.h"
 
 #include <QElapsedTimer>
@@ -146,7 +146,7 @@ private slots:
         DialogEnvironment env;
         env.dataDirectory = dir.path() + "/";
         env.fatalError = [](const QString &) {};
-        TAboutDialog about(env, false, fileBackend());
+        AboutDialog about(env, false, fileBackend());
         about.startMusic(MusicMode::AtStart);
         QVERIFY(about.music().available());
         QVERIFY(about.music().isPlaying());
@@ -154,7 +154,7 @@ private slots:
 
         QTemporaryDir empty;
         env.dataDirectory = empty.path() + "/";
-        TAboutDialog withoutMusic(env, false, fileBackend());
+        AboutDialog withoutMusic(env, false, fileBackend());
         withoutMusic.startMusic(MusicMode::Continuously);
         QVERIFY(!withoutMusic.music().available());
         QVERIFY(!withoutMusic.music().isPlaying());

@@ -1,7 +1,7 @@
 #include "core/records/Database.h"
 #include "core/records/Encoding.h"
 #include "gui/app/AppContext.h"
-#include "gui/dialogs/Warten.h"
+#include "gui/dialogs/ProgressWindow.h"
 #include "gui/maintenance/AlcoholUpdate.h"
 
 #include <QApplication>
@@ -50,9 +50,9 @@ private slots:
         }
         ctx.totalRecipes = 40;
 
-        TWartenDialog progress(ctx.dialogs);
+        ProgressWindow progress(ctx.dialogs);
         QVERIFY(runAlcoholUpdate(ctx, progress).ok());
-        QCOMPARE(progress.Hinweislabel()->text(),
+        QCOMPARE(progress.hintLabel()->text(),
                  QStringLiteral("The alcohol content of all drinks is being updated..."));
         QCOMPARE(progress.stepSize(), 2);
         QCOMPARE(progress.meterValue(), 40);

@@ -2,8 +2,8 @@
 
 #include "core/config/Options.h"
 #include "gui/app/AppContext.h"
-#include "gui/app/Startup.h"
-#include "gui/mainwindow/Haupt.h"
+#include "gui/app/Program.h"
+#include "gui/mainwindow/MainWindow.h"
 #include "gui/mainwindow/LowerPanel.h"
 #include "gui/mainwindow/MainFrame.h"
 #include "gui/mainwindow/MainMenu.h"
@@ -52,9 +52,9 @@ QStringList listTexts(RecipeList &list)
     return out;
 }
 
-void key(TMain &main, Qt::Key k)
+void key(MainWindow &main, Qt::Key k)
 {
-    QTest::keyClick(main.list->HauptEdit, k);
+    QTest::keyClick(main.list->searchEdit, k);
 }
 
 } // namespace
@@ -94,9 +94,9 @@ void MainWindowTest::portableStartWritesTheSettings()
     QCOMPARE(settings.value(QStringLiteral("Release")).toString(), QStringLiteral("14"));
     QCOMPARE(s.program->context().totalRecipes, 1);
     // The print button opens its menu instead of acting on a click.
-    TMain &main = s.program->mainWindow();
-    QCOMPARE(main.Panel1->hiButton(10)->menu(), main.menu->DruckPopup);
-    QCOMPARE(main.Panel1->loButton(10)->popupMode(), QToolButton::InstantPopup);
+    MainWindow &main = s.program->mainWindow();
+    QCOMPARE(main.toolbar->hiButton(10)->menu(), main.menu->printMenu);
+    QCOMPARE(main.toolbar->loButton(10)->popupMode(), QToolButton::InstantPopup);
 }
 
 void MainWindowTest::installedLayoutComesFromTheSettings()
@@ -221,22 +221,22 @@ void MainWindowTest::listFillsSortedWithCountLabel()
     QVERIFY(s.program);
     RecipeList &list = *s.program->mainWindow().list;
     QCOMPARE(listTexts(list), (QStringList{"Alexander", "Americano", "martini", "Martini Dry"}));
-    QCOMPARE(list.AnzLabel->text(), QStringLiteral("4 Recipes"));
+    QCOMPARE(list.countLabel->text(), QStringLiteral("4 Recipes"));
     QCOMPARE(list.entryRecord(0), 3);
     QCOMPARE(list.selectedIndex(), 0);
     // Every recipe is listed: nothing to clear.
-    QVERIFY(!s.program->mainWindow().menu->SucheAus->isEnabled());
+    QVERIFY(!s.program->mainWindow().menu->clearSearchAction->isEnabled());
 
     // A query that lists fewer enables clearing the search.
     Database &db = s.program->context().database;
     QVERIFY(db.recipes().table().setQuery("KAT = 2").ok());
     s.program->mainWindow().fillRecipeList();
-    QCOMPARE(list.AnzLabel->text(), QStringLiteral("0 Recipes"));
+    QCOMPARE(list.countLabel->text(), QStringLiteral("0 Recipes"));
     QCOMPARE(list.selectedIndex(), -1);
-    QVERIFY(s.program->mainWindow().menu->SucheAus->isEnabled());
+    QVERIFY(s.program->mainWindow().menu->clearSearchAction->isEnabled());
     QVERIFY(db.recipes().table().setQuery("AT('Amer', NAME) > 0").ok());
     s.program->mainWindow().fillRecipeList();
-    QCOMPARE(list.AnzLabel->text(), QStringLiteral("1 Recipe"));
+    QCOMPARE(list.countLabel->text(), QStringLiteral("1 Recipe"));
 }
 
 void MainWindowTest::typeAheadAndKeysMoveTheSelection()
@@ -249,22 +249,22 @@ void MainWindowTest::typeAheadAndKeysMoveTheSelection()
     Started s = start(fx);
     QVERIFY(s.program);
     s.program->show();
-    TMain &main = s.program->mainWindow();
+    MainWindow &main = s.program->mainWindow();
     RecipeList &list = *main.list;
     QVERIFY(QTest::qWaitForWindowExposed(&main));
     QCOMPARE(main.view->shownName(), QStringLiteral("Alexander"));
 
     // The search starts at the second entry: "a" finds Americano, "al" Alexander.
-    list.HauptEdit->clear();
-    QTest::keyClicks(list.HauptEdit, QStringLiteral("a"));
+    list.searchEdit->clear();
+    QTest::keyClicks(list.searchEdit, QStringLiteral("a"));
     QCOMPARE(list.selectedText(), QStringLiteral("Americano"));
     QCOMPARE(main.view->shownName(), QStringLiteral("Alexander")); // not before Enter
-    QTest::keyClicks(list.HauptEdit, QStringLiteral("l"));
+    QTest::keyClicks(list.searchEdit, QStringLiteral("l"));
     QCOMPARE(list.selectedText(), QStringLiteral("Alexander"));
-    list.HauptEdit->setText(QStringLiteral("amer"));
+    list.searchEdit->setText(QStringLiteral("amer"));
     key(main, Qt::Key_Return);
     QCOMPARE(main.view->shownName(), QStringLiteral("Americano"));
-    QCOMPARE(list.HauptEdit->selectedText(), QStringLiteral("Americano"));
+    QCOMPARE(list.searchEdit->selectedText(), QStringLiteral("Americano"));
 
     const int page = list.pageStep();
     QVERIFY(page > 1);
@@ -290,13 +290,13 @@ void MainWindowTest::arrowButtonsMoveTheSelection()
     Started s = start(fx);
     QVERIFY(s.program);
     s.program->show();
-    TMain &main = s.program->mainWindow();
+    MainWindow &main = s.program->mainWindow();
     QVERIFY(QTest::qWaitForWindowExposed(&main));
-    main.list->OListe->click();
+    main.list->nextButton->click();
     QCOMPARE(main.view->shownName(), QStringLiteral("B"));
-    main.list->OListe->click();
+    main.list->nextButton->click();
     QCOMPARE(main.list->selectedIndex(), 1);
-    main.list->UListe->click();
+    main.list->previousButton->click();
     QCOMPARE(main.view->shownName(), QStringLiteral("A"));
 }
 
@@ -327,7 +327,7 @@ void MainWindowTest::awkwardRecipesAreComposed()
     Started s = start(fx);
     QVERIFY(s.program);
     s.program->show();
-    TMain &main = s.program->mainWindow();
+    MainWindow &main = s.program->mainWindow();
     QVERIFY(QTest::qWaitForWindowExposed(&main));
 
     struct Case {
@@ -344,9 +344,9 @@ void MainWindowTest::awkwardRecipesAreComposed()
         {QStringLiteral("Own Photo"), 2, QStringLiteral("1\xBC oz.  white rum"), true},
     };
     for (const Case &c : cases) {
-        const QList<QListWidgetItem *> found = main.list->HauptListBox->findItems(c.name, Qt::MatchExactly);
+        const QList<QListWidgetItem *> found = main.list->recipeList->findItems(c.name, Qt::MatchExactly);
         QVERIFY2(found.size() == 1, qPrintable(c.name));
-        main.list->select(main.list->HauptListBox->row(found[0]));
+        main.list->select(main.list->recipeList->row(found[0]));
         main.showSelectionStep();
         const view::RecipeText &text = main.view->text();
         QCOMPARE(main.view->shownName(), c.name);
@@ -354,15 +354,15 @@ void MainWindowTest::awkwardRecipesAreComposed()
         QCOMPARE(QString::fromLatin1(text.lines[0].text.substr(1).c_str()), c.firstLine);
         QCOMPARE(!text.instructionText.empty(), c.hasInstructions);
         // The placeholder stands in for missing and unreadable photos.
-        QVERIFY(!main.view->FotoImageHi->pixmap().isNull());
-        QCOMPARE(main.view->FotoImageHi->pixmap().size(), QSize(140, 200));
-        main.view->AusgabePaintBox->repaint();
+        QVERIFY(!main.view->photoLabel->pixmap().isNull());
+        QCOMPARE(main.view->photoLabel->pixmap().size(), QSize(140, 200));
+        main.view->textArea->repaint();
     }
     const view::RecipeText &unknown = (main.showSelectionStep(), main.view->text());
     Q_UNUSED(unknown);
     // The unknown code is listed last, without quantity and unit.
-    const QList<QListWidgetItem *> found = main.list->HauptListBox->findItems(QStringLiteral("Unknown Codes"), Qt::MatchExactly);
-    main.list->select(main.list->HauptListBox->row(found[0]));
+    const QList<QListWidgetItem *> found = main.list->recipeList->findItems(QStringLiteral("Unknown Codes"), Qt::MatchExactly);
+    main.list->select(main.list->recipeList->row(found[0]));
     main.showSelectionStep();
     QCOMPARE(QString::fromLatin1(main.view->text().lines[1].text.substr(1).c_str()), QStringLiteral("not in the database!"));
     QCOMPARE(main.view->text().quantityTotal, 4);
@@ -379,7 +379,7 @@ void MainWindowTest::placementFollowsTheSavedRectangle()
     QVERIFY(writeOptions(fx.data() + "OPTIONS.CFG", options).ok());
     Started s = start(fx);
     QVERIFY(s.program);
-    TMain &main = s.program->mainWindow();
+    MainWindow &main = s.program->mainWindow();
     s.program->context().options.maximized = 0;
     main.place(QRect(0, 0, 1280, 1024));
     QCOMPARE(main.geometry().size(), QSize(800, 600));
@@ -403,16 +403,16 @@ void MainWindowTest::lowColourScreenForcesThePlainMotif()
     QCOMPARE(int(o.hiColourIcons), 0);
     QCOMPARE(int(o.backgroundGraphics), 0);
     s.program->show();
-    TMain &main = s.program->mainWindow();
+    MainWindow &main = s.program->mainWindow();
     QVERIFY(QTest::qWaitForWindowExposed(&main));
-    QVERIFY(!main.Panel1->hiButton(1)->isVisible());
-    QVERIFY(main.Panel1->loButton(1)->isVisible());
-    QVERIFY(!main.list->OListe->text().isEmpty()); // a font glyph, not a picture
+    QVERIFY(!main.toolbar->hiButton(1)->isVisible());
+    QVERIFY(main.toolbar->loButton(1)->isVisible());
+    QVERIFY(!main.list->nextButton->text().isEmpty()); // a font glyph, not a picture
     // While a dialog with pictures is open the photo gives way to DEF16.BMP.
     main.view->swapPhotoForDialog(false, s.program->context().lowColour());
-    QCOMPARE(main.view->FotoImageHi->pixmap().toImage().pixelColor(70, 100), QColor(Qt::magenta));
+    QCOMPARE(main.view->photoLabel->pixmap().toImage().pixelColor(70, 100), QColor(Qt::magenta));
     main.view->swapPhotoForDialog(true, s.program->context().lowColour());
-    QCOMPARE(main.view->FotoImageHi->pixmap().toImage().pixelColor(70, 100), QColor(Qt::gray));
+    QCOMPARE(main.view->photoLabel->pixmap().toImage().pixelColor(70, 100), QColor(Qt::gray));
 }
 
 void MainWindowTest::framePiecesLandWhereTheyBelong()

@@ -3,13 +3,13 @@
 #include "gui/app/AppContext.h"
 #include "gui/app/ReadOnlyNotice.h"
 #include "gui/app/Sound.h"
-#include "gui/app/Startup.h"
-#include "gui/dialogs/Meldung.h"
-#include "gui/mainwindow/Haupt.h"
+#include "gui/app/Program.h"
+#include "gui/dialogs/MessageDialog.h"
+#include "gui/mainwindow/MainWindow.h"
 #include "gui/mainwindow/MainMenu.h"
 #include "gui/mainwindow/MarkCommands.h"
 #include "gui/mainwindow/RecipeList.h"
-#include "gui/mainwindow/noten.h"
+#include "gui/mainwindow/RatingDialog.h"
 
 #include <QAction>
 #include <QApplication>
@@ -102,18 +102,18 @@ struct Run {
             program->mainWindow().close();
     }
 
-    TMain &main() { return program->mainWindow(); }
+    MainWindow &main() { return program->mainWindow(); }
     RecipeTable &re() { return program->context().database.recipes(); }
 
     // Answers the message boxes of `command` with `answer`.
     void run(const std::function<void()> &command, int answer = mrYes)
     {
-        TMeldungDialog &box = program->messages();
+        MessageDialog &box = program->messages();
         ModalDriver driver([&](QWidget &w) {
             if (&w != &box)
                 return;
-            messages << box.windowTitle() + QLatin1Char('|') + box.Textfeld()->text();
-            box.done(box.OkButton()->isVisible() ? mrOk : answer);
+            messages << box.windowTitle() + QLatin1Char('|') + box.textLabel()->text();
+            box.done(box.okButton()->isVisible() ? mrOk : answer);
         });
         command();
     }
@@ -143,7 +143,7 @@ struct Run {
         return re().l1();
     }
 
-    bool symbolShown() { return !main().Markipanel->pixmap().isNull(); }
+    bool symbolShown() { return !main().markButton->pixmap().isNull(); }
 
     std::unique_ptr<Program> program;
     std::unique_ptr<SoundEffects> sounds;
@@ -180,7 +180,7 @@ QString question(const QString &text)
     return QStringLiteral("Question|") + QString(text).replace(QLatin1Char('\r'), QLatin1Char('\n'));
 }
 
-bool hasRatingLine(const TMain &main)
+bool hasRatingLine(const MainWindow &main)
 {
     const view::RecipeText &text = main.view->text();
     for (int i = 0; i <= text.lastLine; ++i)
@@ -212,30 +212,30 @@ void MarkCommandsTest::toggleMarkFromMenuKeyAndButton()
     {
         Run run(fx);
         QVERIFY(run.program);
-        TMain &main = run.main();
+        MainWindow &main = run.main();
         QCOMPARE(main.list->selectedText(), QStringLiteral("Alexander"));
-        QVERIFY(main.menu->Mark2->isEnabled());
+        QVERIFY(main.menu->markCurrentAction->isEnabled());
         QVERIFY(!run.symbolShown());
 
-        main.menu->Mark2->trigger();
+        main.menu->markCurrentAction->trigger();
         QCOMPARE(run.marks(), QStringLiteral("01"));
         QVERIFY(main.view->text().marked);
         QVERIFY(run.symbolShown());
         QCOMPARE(run.output->started, QStringList{QStringLiteral("6.WAV")});
 
         // A press on the mark button unmarks it again.
-        QTest::mouseClick(main.Markipanel, Qt::LeftButton, {}, QPoint(9, 9));
+        QTest::mouseClick(main.markButton, Qt::LeftButton, {}, QPoint(9, 9));
         QCOMPARE(run.marks(), QStringLiteral("00"));
         QVERIFY(!run.symbolShown());
         // A quick double click, as the window system delivers it (press,
         // release, double click, release), is two presses: marked and unmarked again.
         const QPoint at(9, 9);
-        QTest::mousePress(main.Markipanel, Qt::LeftButton, {}, at);
-        QTest::mouseRelease(main.Markipanel, Qt::LeftButton, {}, at);
-        QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(at), main.Markipanel->mapToGlobal(QPointF(at)),
+        QTest::mousePress(main.markButton, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(main.markButton, Qt::LeftButton, {}, at);
+        QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(at), main.markButton->mapToGlobal(QPointF(at)),
                         Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(main.Markipanel, &dbl);
-        QTest::mouseRelease(main.Markipanel, Qt::LeftButton, {}, at);
+        QApplication::sendEvent(main.markButton, &dbl);
+        QTest::mouseRelease(main.markButton, Qt::LeftButton, {}, at);
         QCOMPARE(run.marks(), QStringLiteral("00"));
         QCOMPARE(run.output->started.size(), 4);
 
@@ -287,7 +287,7 @@ void MarkCommandsTest::entireSelection()
     QVERIFY(run.program);
     if (!query.isEmpty())
         run.listOnly(query.toLatin1().constData());
-    run.run([&] { run.main().menu->GesamteAuswahl1->trigger(); }, answer);
+    run.run([&] { run.main().menu->markAllAction->trigger(); }, answer);
     if (asked.isEmpty())
         QVERIFY(run.messages.isEmpty());
     else
@@ -318,7 +318,7 @@ void MarkCommandsTest::clearAllMarksReachesUnlistedRecipes()
         QVERIFY(run.program);
         run.listOnly("KAT = 2"); // only Daiquiri is listed
         QVERIFY(run.symbolShown());
-        run.run([&] { run.main().menu->Markierungenaufheben1->trigger(); });
+        run.run([&] { run.main().menu->clearMarksAction->trigger(); });
         QCOMPARE(run.messages, QStringList{question(QStringLiteral("Do you really want to clear all marks?"))});
         QCOMPARE(run.marks(), QStringLiteral("0000"));
         QVERIFY(!run.symbolShown());
@@ -339,7 +339,7 @@ void MarkCommandsTest::clearAllMarksDeclinedChangesNothing()
     const QByteArray bytes = before.readAll();
     Run run(fx);
     QVERIFY(run.program);
-    run.run([&] { run.main().menu->Markierungenaufheben1->trigger(); }, mrNo);
+    run.run([&] { run.main().menu->clearMarksAction->trigger(); }, mrNo);
     QCOMPARE(run.messages.size(), 1);
     QVERIFY(run.symbolShown());
     QFile after(tables);
@@ -355,38 +355,38 @@ void MarkCommandsTest::ratingDialogRoundTrip()
     {
         Run run(fx);
         QVERIFY(run.program);
-        TMain &main = run.main();
+        MainWindow &main = run.main();
         QVERIFY(hasRatingLine(main));
 
         // Opens on the stored rating; the chosen button is pressed, then OK or Cancel.
         int seenRating = -1;
         bool okFocused = false;
-        auto rate = [&](int press, QPushButton *TNotenDia::*button) {
+        auto rate = [&](int press, QPushButton *RatingDialog::*button) {
             ModalDriver driver([&](QWidget &w) {
-                auto *dialog = qobject_cast<TNotenDia *>(&w);
+                auto *dialog = qobject_cast<RatingDialog *>(&w);
                 if (!dialog)
                     return;
                 seenRating = dialog->rating();
-                okFocused = dialog->OkButton->hasFocus();
+                okFocused = dialog->okButton->hasFocus();
                 if (press >= 0)
-                    QTest::mouseClick(dialog->c[static_cast<std::size_t>(press)], Qt::LeftButton);
+                    QTest::mouseClick(dialog->ratingButtons[static_cast<std::size_t>(press)], Qt::LeftButton);
                 QTest::mouseClick(dialog->*button, Qt::LeftButton);
             });
-            main.menu->Bewertung1->trigger();
-            QVERIFY(main.findChildren<TNotenDia *>().isEmpty()); // freed after use
+            main.menu->ratingAction->trigger();
+            QVERIFY(main.findChildren<RatingDialog *>().isEmpty()); // freed after use
         };
 
-        rate(2, &TNotenDia::CancelButton);
+        rate(2, &RatingDialog::cancelButton);
         QCOMPARE(seenRating, 5);
         QVERIFY(okFocused);
         QCOMPARE(run.ratingOf(1), 5);
 
-        rate(0, &TNotenDia::OkButton);
+        rate(0, &RatingDialog::okButton);
         QCOMPARE(run.ratingOf(1), 0);
         QVERIFY(!hasRatingLine(main));
         QCOMPARE(main.view->text().rating, 0);
 
-        rate(2, &TNotenDia::OkButton);
+        rate(2, &RatingDialog::okButton);
         QCOMPARE(seenRating, 0);
         QCOMPARE(run.ratingOf(1), 2);
         QVERIFY(hasRatingLine(main));
@@ -398,7 +398,7 @@ void MarkCommandsTest::ratingDialogRoundTrip()
         QVERIFY(QTest::qWaitForWindowActive(&main));
         {
             ModalDriver driver([&](QWidget &w) {
-                if (auto *dialog = qobject_cast<TNotenDia *>(&w)) {
+                if (auto *dialog = qobject_cast<RatingDialog *>(&w)) {
                     seenRating = dialog->rating();
                     QTest::keyClick(dialog, Qt::Key_Return);
                 }
@@ -415,41 +415,41 @@ void MarkCommandsTest::ratingDialogLayout()
 {
     DialogEnvironment env;
     env.fatalError = [](const QString &) {};
-    TNotenDia dialog(env);
+    RatingDialog dialog(env);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Personal Rating"));
     QCOMPARE(dialog.helpContext(), 2800);
     const QStringList texts{" &no rating", " Rating &1", " Rating &2", " Rating &3",
                             " Rating &4", " Rating &5", " Rating &6"};
-    for (int i = 0; i < TNotenDia::kButtons; ++i) {
-        QCOMPARE(dialog.c[static_cast<std::size_t>(i)]->text(), texts[i]);
-        QVERIFY(dialog.c[static_cast<std::size_t>(i)]->autoRaise());
+    for (int i = 0; i < RatingDialog::kButtons; ++i) {
+        QCOMPARE(dialog.ratingButtons[static_cast<std::size_t>(i)]->text(), texts[i]);
+        QVERIFY(dialog.ratingButtons[static_cast<std::size_t>(i)]->autoRaise());
     }
     // " &no rating" pressed in the form; one pressed button at a time.
     QCOMPARE(dialog.rating(), 0);
     dialog.setRating(6);
-    QVERIFY(dialog.c[6]->isChecked());
-    QVERIFY(!dialog.c[0]->isChecked());
-    dialog.c[3]->click();
+    QVERIFY(dialog.ratingButtons[6]->isChecked());
+    QVERIFY(!dialog.ratingButtons[0]->isChecked());
+    dialog.ratingButtons[3]->click();
     QCOMPARE(dialog.rating(), 3);
-    QVERIFY(!dialog.c[6]->isChecked());
-    dialog.c[3]->click(); // pressing the pressed one keeps it pressed
+    QVERIFY(!dialog.ratingButtons[6]->isChecked());
+    dialog.ratingButtons[3]->click(); // pressing the pressed one keeps it pressed
     QCOMPARE(dialog.rating(), 3);
     dialog.setRating(9); // a damaged rating leaves the buttons as they are
     QCOMPARE(dialog.rating(), 3);
 
     // c1 centred above two columns of three; OK left of Cancel at the bottom right.
-    const QRect c1 = dialog.c[0]->geometry();
-    QCOMPARE(dialog.c[1]->x(), dialog.c[2]->x());
-    QCOMPARE(dialog.c[4]->x(), dialog.c[6]->x());
-    QVERIFY(dialog.c[1]->x() < c1.left() && dialog.c[4]->geometry().right() > c1.right());
-    QCOMPARE(dialog.c[1]->x() + dialog.c[4]->geometry().right(), c1.left() + c1.right());
+    const QRect c1 = dialog.ratingButtons[0]->geometry();
+    QCOMPARE(dialog.ratingButtons[1]->x(), dialog.ratingButtons[2]->x());
+    QCOMPARE(dialog.ratingButtons[4]->x(), dialog.ratingButtons[6]->x());
+    QVERIFY(dialog.ratingButtons[1]->x() < c1.left() && dialog.ratingButtons[4]->geometry().right() > c1.right());
+    QCOMPARE(dialog.ratingButtons[1]->x() + dialog.ratingButtons[4]->geometry().right(), c1.left() + c1.right());
     for (int i = 1; i < 6; ++i)
         if (i != 3)
-            QVERIFY(dialog.c[static_cast<std::size_t>(i + 1)]->y() > dialog.c[static_cast<std::size_t>(i)]->y());
-    QVERIFY(dialog.OkButton->isDefault());
-    QVERIFY(dialog.OkButton->x() < dialog.CancelButton->x());
-    QVERIFY(dialog.OkButton->y() > dialog.c[3]->geometry().bottom());
-    QVERIFY(dialog.CancelButton->geometry().right() < dialog.width() - 32);
+            QVERIFY(dialog.ratingButtons[static_cast<std::size_t>(i + 1)]->y() > dialog.ratingButtons[static_cast<std::size_t>(i)]->y());
+    QVERIFY(dialog.okButton->isDefault());
+    QVERIFY(dialog.okButton->x() < dialog.cancelButton->x());
+    QVERIFY(dialog.okButton->y() > dialog.ratingButtons[3]->geometry().bottom());
+    QVERIFY(dialog.cancelButton->geometry().right() < dialog.width() - 32);
 }
 
 void MarkCommandsTest::readOnlyRefusesEveryChange()
@@ -464,7 +464,7 @@ void MarkCommandsTest::readOnlyRefusesEveryChange()
         QVERIFY(run.program);
         QVERIFY(run.program->context().readOnly);
         MainMenu &menu = *run.main().menu;
-        for (QAction *command : {menu.Mark2, menu.GesamteAuswahl1, menu.Markierungenaufheben1, menu.Bewertung1}) {
+        for (QAction *command : {menu.markCurrentAction, menu.markAllAction, menu.clearMarksAction, menu.ratingAction}) {
             run.messages.clear();
             run.run([command] { command->trigger(); });
             QCOMPARE(run.messages, QStringList{QStringLiteral("Message|")
@@ -472,9 +472,9 @@ void MarkCommandsTest::readOnlyRefusesEveryChange()
         }
         // The press on the mark button is refused the same way.
         run.messages.clear();
-        run.run([&] { QTest::mouseClick(run.main().Markipanel, Qt::LeftButton); });
+        run.run([&] { QTest::mouseClick(run.main().markButton, Qt::LeftButton); });
         QCOMPARE(run.messages.size(), 1);
-        QVERIFY(run.main().findChildren<TNotenDia *>().isEmpty());
+        QVERIFY(run.main().findChildren<RatingDialog *>().isEmpty());
         QVERIFY(run.main().view->text().marked);
         QVERIFY(run.symbolShown());
         QVERIFY(run.output->started.isEmpty());
@@ -493,9 +493,9 @@ void MarkCommandsTest::clipboardTakesTextAndPhoto()
     ProgramFixture::picture(QSize(140, 200), QColor(200, 40, 90)).save(fx.dir.filePath(QStringLiteral("PIC/05/523.JPG")));
     Run run(fx);
     QVERIFY(run.program);
-    QVERIFY(run.main().menu->Zwischenablage1->isEnabled());
+    QVERIFY(run.main().menu->copyRecipeAction->isEnabled());
 
-    run.run([&] { run.main().menu->Zwischenablage1->trigger(); });
+    run.run([&] { run.main().menu->copyRecipeAction->trigger(); });
     // Ounces and proof by default; "egg" counts in pieces, crushed ice has no measure.
     QCOMPARE(QApplication::clipboard()->text(),
              QString::fromLatin1("Daiquiri\r\n\r\n"
@@ -512,7 +512,7 @@ void MarkCommandsTest::clipboardTakesTextAndPhoto()
     QCOMPARE(run.messages, QStringList{QStringLiteral("Message|The recipe's text has been copied to the clipboard.")});
 
     run.messages.clear();
-    run.run([&] { run.main().menu->Foto1->trigger(); });
+    run.run([&] { run.main().menu->copyPhotoAction->trigger(); });
     const QImage image = QApplication::clipboard()->image();
     QCOMPARE(image.size(), QSize(140, 200));
     const QColor centre = image.pixelColor(70, 100);

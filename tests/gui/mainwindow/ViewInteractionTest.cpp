@@ -2,9 +2,9 @@
 
 #include "core/view/RecipeText.h"
 #include "gui/app/AppContext.h"
-#include "gui/app/Startup.h"
-#include "gui/dialogs/Meldung.h"
-#include "gui/mainwindow/Haupt.h"
+#include "gui/app/Program.h"
+#include "gui/dialogs/MessageDialog.h"
+#include "gui/mainwindow/MainWindow.h"
 #include "gui/mainwindow/LowerPanel.h"
 #include "gui/mainwindow/RecipeList.h"
 #include "gui/mainwindow/RecipeView.h"
@@ -30,8 +30,8 @@ struct Opened {
     Opens what{};
     int number = 0;
     QString title;   // window title of the modal box
-    QString heading; // its Namelabel, or the message text
-    QString text;    // its Ausgabememo
+    QString heading; // its nameLabel, or the message text
+    QString text;    // its textMemo
     QColor photo;    // the main window's photo meanwhile
 };
 
@@ -74,8 +74,8 @@ public:
         exposed = QTest::qWaitForWindowExposed(&main());
     }
 
-    TMain &main() { return program->mainWindow(); }
-    RecipeTextArea *area() { return main().view->AusgabePaintBox; }
+    MainWindow &main() { return program->mainWindow(); }
+    RecipeTextArea *area() { return main().view->textArea; }
     const view::RecipeText &text() { return main().view->text(); }
 
     // Applies the options, selects list entry `index` and paints the view.
@@ -116,7 +116,7 @@ public:
     {
         QTest::mouseMove(area(), p);
         return area()->testAttribute(Qt::WA_SetCursor)
-               && area()->cursor().shape() == main().Panel2->handCursor().shape();
+               && area()->cursor().shape() == main().lowerPanel->handCursor().shape();
     }
 
     // Clicks at `p` and closes whatever opens modally, noting what it was.
@@ -143,13 +143,13 @@ public:
                 return;
             closer.stop();
             result.title = modal->windowTitle();
-            if (auto *message = qobject_cast<TMeldungDialog *>(modal))
-                result.heading = message->Textfeld()->text();
+            if (auto *message = qobject_cast<MessageDialog *>(modal))
+                result.heading = message->textLabel()->text();
             else if (auto *label = modal->findChild<QLabel *>(QStringLiteral("Namelabel")))
                 result.heading = label->text();
             if (auto *memo = modal->findChild<QPlainTextEdit *>(QStringLiteral("Ausgabememo")))
                 result.text = memo->toPlainText();
-            result.photo = main().view->FotoImageHi->pixmap().toImage().pixelColor(70, 100);
+            result.photo = main().view->photoLabel->pixmap().toImage().pixelColor(70, 100);
             modal->reject();
         });
         const auto connection = QObject::connect(main().interaction, &ViewInteraction::opening,
@@ -344,7 +344,7 @@ void ViewInteractionTest::scrolledViewHitsTheLinesDrawnAtThePoint()
 
     // Hold the scroll-down button until the alcohol line is at the top.
     const int target = s.text().alcoholLine;
-    LowerPanel *panel = s.main().Panel2;
+    LowerPanel *panel = s.main().lowerPanel;
     QTest::mousePress(panel, Qt::LeftButton, {}, panel->scrollDownRect().center());
     QElapsedTimer waited;
     waited.start();
@@ -366,7 +366,7 @@ void ViewInteractionTest::lowColourScreenSwapsThePhotoAroundTheBoxes()
     QVERIFY(s.program);
     QVERIFY(s.program->context().lowColour());
     QVERIFY(s.showRecipe(0));
-    QLabel *photo = s.main().view->FotoImageHi;
+    QLabel *photo = s.main().view->photoLabel;
     QCOMPARE(photo->pixmap().toImage().pixelColor(70, 100), QColor(Qt::gray)); // DEFAULT.BMP
     for (int line : {0, 6, 8}) { // ingredient, category term, garnish
         const Opened o = s.click(s.linePoint(line, 30));

@@ -4,12 +4,12 @@
 #include "core/records/Database.h"
 #include "core/records/Encoding.h"
 #include "gui/app/AppContext.h"
-#include "gui/app/Startup.h"
-#include "gui/mainwindow/Haupt.h"
+#include "gui/app/Program.h"
+#include "gui/mainwindow/MainWindow.h"
 #include "gui/mainwindow/MainMenu.h"
 #include "gui/mainwindow/ToolbarPanel.h"
-#include "gui/tools/Lexikon.h"
-#include "gui/tools/zutinfo.h"
+#include "gui/tools/DictionaryDialog.h"
+#include "gui/tools/IngredientsInfoDialog.h"
 
 #include <QAction>
 #include <QApplication>
@@ -123,14 +123,14 @@ private slots:
         QCOMPARE(lists.editorCategories.size(), std::size_t(3));
         QCOMPARE(lists.editorFlavors.size(), std::size_t(2));
         QCOMPARE(lists.dictionaryTerms.size(), std::size_t(1));
-        TMain &main = program->mainWindow();
-        QVERIFY(main.menu->BarmansDictionary->isEnabled());
-        QVERIFY(main.menu->IngredientsInfo->isEnabled());
-        QVERIFY(main.menu->PopupIngredientsInfo->isEnabled());
-        QCOMPARE(main.menu->BarmansDictionary->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_D));
-        QCOMPARE(main.menu->IngredientsInfo->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_I));
-        QVERIFY(main.Panel1->hiButton(9)->isEnabled());
-        QCOMPARE(main.Panel1->hiButton(9)->toolTip(), QStringLiteral("Barman's Dictionary"));
+        MainWindow &main = program->mainWindow();
+        QVERIFY(main.menu->dictionaryAction->isEnabled());
+        QVERIFY(main.menu->ingredientsInfoAction->isEnabled());
+        QVERIFY(main.menu->popupIngredientsInfoAction->isEnabled());
+        QCOMPARE(main.menu->dictionaryAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_D));
+        QCOMPARE(main.menu->ingredientsInfoAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_I));
+        QVERIFY(main.toolbar->hiButton(9)->isEnabled());
+        QCOMPARE(main.toolbar->hiButton(9)->toolTip(), QStringLiteral("Barman's Dictionary"));
     }
 
     void ingredientsInfoListsTheShownRecipeInSlotOrder()
@@ -140,11 +140,11 @@ private slots:
         QVERIFY(program);
         program->mainWindow().show();
         QStringList names;
-        whileOpen(program->mainWindow().menu->PopupIngredientsInfo, [&](QWidget *window) {
-            auto *info = qobject_cast<TZutateninfodialog *>(window);
+        whileOpen(program->mainWindow().menu->popupIngredientsInfoAction, [&](QWidget *window) {
+            auto *info = qobject_cast<IngredientsInfoDialog *>(window);
             QVERIFY(info);
-            for (int i = 0; i < info->HListbox->count(); ++i)
-                names << info->HListbox->item(i)->text();
+            for (int i = 0; i < info->ingredientList->count(); ++i)
+                names << info->ingredientList->item(i)->text();
         });
         QCOMPARE(names, (QStringList{"lime juice", "white rum"}));
     }
@@ -156,16 +156,16 @@ private slots:
         std::unique_ptr<Program> program = inst.start();
         qunsetenv("TARVO_COLOR_DEPTH");
         QVERIFY(program);
-        TMain &main = program->mainWindow();
+        MainWindow &main = program->mainWindow();
         main.show();
-        QTRY_COMPARE(main.view->FotoImageHi->pixmap().size(), kPhotoSize);
+        QTRY_COMPARE(main.view->photoLabel->pixmap().size(), kPhotoSize);
         QSize during;
-        whileOpen(main.menu->BarmansDictionary, [&](QWidget *window) {
-            QVERIFY(qobject_cast<TLexikonDialog *>(window));
-            during = main.view->FotoImageHi->pixmap().size();
+        whileOpen(main.menu->dictionaryAction, [&](QWidget *window) {
+            QVERIFY(qobject_cast<DictionaryDialog *>(window));
+            during = main.view->photoLabel->pixmap().size();
         });
         QCOMPARE(during, kLowColourSize);
-        QCOMPARE(main.view->FotoImageHi->pixmap().size(), kPhotoSize);
+        QCOMPARE(main.view->photoLabel->pixmap().size(), kPhotoSize);
     }
 
     void termsOfTheDictionaryAreMarkedInTheView()
@@ -174,10 +174,10 @@ private slots:
         std::unique_ptr<Program> program = inst.start();
         QVERIFY(program);
         program->context().options.markTerms = 1;
-        TMain &main = program->mainWindow();
+        MainWindow &main = program->mainWindow();
         main.show();
         main.applyOptions(false);
-        main.view->AusgabePaintBox->grab();
+        main.view->textArea->grab();
         QVERIFY(!main.view->text().terms.empty());
     }
 };

@@ -6,11 +6,11 @@
 #include "core/rules/Dictionary.h"
 #include "gui/app/AppContext.h"
 #include "gui/app/PickListBinding.h"
-#include "gui/dialogs/Meldung.h"
-#include "gui/tools/Lexikon.h"
-#include "gui/tools/lexinfo.h"
-#include "gui/tools/zinfo.h"
-#include "gui/tools/zutinfo.h"
+#include "gui/dialogs/MessageDialog.h"
+#include "gui/tools/DictionaryDialog.h"
+#include "gui/tools/EntryInfoBox.h"
+#include "gui/tools/IngredientInfoBox.h"
+#include "gui/tools/IngredientsInfoDialog.h"
 
 #include <QAction>
 #include <QApplication>
@@ -69,7 +69,7 @@ public:
         QFile damaged(qpic() + "EXTRA/BROKEN.JPG");
         damaged.open(QIODevice::WriteOnly);
         damaged.write("not a picture");
-        messages = std::make_unique<TMeldungDialog>(ctx.dialogs);
+        messages = std::make_unique<MessageDialog>(ctx.dialogs);
 
         addEntry(ctx.database.dictionary(), "Stir", "Move the spoon round the glass.", "NOPE");
         addEntry(ctx.database.dictionary(), "Shaker", kLongText, "SHAKER");
@@ -116,8 +116,8 @@ public:
         QString shown;
         QTimer::singleShot(0, messages.get(), [this, &shown] {
             QTRY_VERIFY(messages->isVisible());
-            shown = messages->Textfeld()->text();
-            messages->OkButton()->click();
+            shown = messages->textLabel()->text();
+            messages->okButton()->click();
         });
         trigger->trigger();
         return {QGuiApplication::clipboard()->text(), shown};
@@ -125,7 +125,7 @@ public:
 
     QTemporaryDir dir;
     AppContext ctx;
-    std::unique_ptr<TMeldungDialog> messages;
+    std::unique_ptr<MessageDialog> messages;
 };
 
 QSize shownSize(const QLabel *frame)
@@ -142,28 +142,28 @@ private slots:
     void dictionaryListsAndFirstEntries()
     {
         Fixture f;
-        TLexikonDialog dialog(f.ctx, *f.messages);
+        DictionaryDialog dialog(f.ctx, *f.messages);
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Barman's Dictionary"));
         QCOMPARE(dialog.helpContext(), 2510);
-        QCOMPARE(dialog.DasControl->tabText(0), QStringLiteral("&Technical Terms"));
-        QCOMPARE(dialog.DasControl->tabText(1), QStringLiteral("&Ingredients"));
-        QCOMPARE(dialog.DasControl->tabText(2), QStringLiteral("&Garnish"));
+        QCOMPARE(dialog.tabs->tabText(0), QStringLiteral("&Technical Terms"));
+        QCOMPARE(dialog.tabs->tabText(1), QStringLiteral("&Ingredients"));
+        QCOMPARE(dialog.tabs->tabText(2), QStringLiteral("&Garnish"));
 
         dialog.show();
-        QCOMPARE(dialog.FachListbox->count(), 3);
-        QCOMPARE(dialog.FachListbox->item(0)->text(), QStringLiteral("Build"));
-        QCOMPARE(entryData(dialog.FachListbox, 0), 3);
-        QCOMPARE(dialog.FachListbox->currentRow(), 0);
-        QCOMPARE(dialog.HListbox->currentItem()->text(), QStringLiteral("Gin"));
-        QCOMPARE(dialog.DekoListbox->currentItem()->text(), QStringLiteral("Cherry"));
-        QCOMPARE(dialog.Namelabel->text(), QStringLiteral("Gin"));
-        QCOMPARE(dialog.Prozentlabel->text(), QStringLiteral("80 pr."));
-        QCOMPARE(dialog.Dekonamelabel->text(), QStringLiteral("Cherry"));
-        QCOMPARE(dialog.DekoMemo->toPlainText(), QStringLiteral("Red."));
-        QCOMPARE(shownSize(dialog.dekoimage), kGarnishPlaceholderSize);
+        QCOMPARE(dialog.termList->count(), 3);
+        QCOMPARE(dialog.termList->item(0)->text(), QStringLiteral("Build"));
+        QCOMPARE(entryData(dialog.termList, 0), 3);
+        QCOMPARE(dialog.termList->currentRow(), 0);
+        QCOMPARE(dialog.ingredientList->currentItem()->text(), QStringLiteral("Gin"));
+        QCOMPARE(dialog.garnishList->currentItem()->text(), QStringLiteral("Cherry"));
+        QCOMPARE(dialog.nameLabel->text(), QStringLiteral("Gin"));
+        QCOMPARE(dialog.alcoholLabel->text(), QStringLiteral("80 pr."));
+        QCOMPARE(dialog.garnishLabel->text(), QStringLiteral("Cherry"));
+        QCOMPARE(dialog.garnishMemo->toPlainText(), QStringLiteral("Red."));
+        QCOMPARE(shownSize(dialog.garnishPicture), kGarnishPlaceholderSize);
         QApplication::setActiveWindow(&dialog);
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
-        QVERIFY(dialog.FachListbox->hasFocus());
+        QVERIFY(dialog.termList->hasFocus());
     }
 
     // A picture that exists shows; a missing one shows the placeholder of its
@@ -171,63 +171,63 @@ private slots:
     void pictures()
     {
         Fixture f;
-        TLexikonDialog dialog(f.ctx, *f.messages);
+        DictionaryDialog dialog(f.ctx, *f.messages);
         dialog.show();
-        dialog.FachListbox->setCurrentRow(1); // Shaker
-        QCOMPARE(dialog.FachLabel->text(), QStringLiteral("Shaker"));
-        QCOMPARE(shownSize(dialog.FachImage), kTermPictureSize);
-        dialog.FachListbox->setCurrentRow(0); // Build: damaged picture
-        QCOMPARE(dialog.FachLabel->text(), QStringLiteral("Build"));
-        QCOMPARE(shownSize(dialog.FachImage), kTermPictureSize);
-        dialog.FachListbox->setCurrentRow(2); // Stir: no picture file
-        QCOMPARE(shownSize(dialog.FachImage), kTermPlaceholderSize);
-        dialog.DekoListbox->setCurrentRow(1); // Olive, file name in lower case
-        QCOMPARE(shownSize(dialog.dekoimage), kGarnishPictureSize);
+        dialog.termList->setCurrentRow(1); // Shaker
+        QCOMPARE(dialog.termLabel->text(), QStringLiteral("Shaker"));
+        QCOMPARE(shownSize(dialog.termPicture), kTermPictureSize);
+        dialog.termList->setCurrentRow(0); // Build: damaged picture
+        QCOMPARE(dialog.termLabel->text(), QStringLiteral("Build"));
+        QCOMPARE(shownSize(dialog.termPicture), kTermPictureSize);
+        dialog.termList->setCurrentRow(2); // Stir: no picture file
+        QCOMPARE(shownSize(dialog.termPicture), kTermPlaceholderSize);
+        dialog.garnishList->setCurrentRow(1); // Olive, file name in lower case
+        QCOMPARE(shownSize(dialog.garnishPicture), kGarnishPictureSize);
     }
 
     void memoScrollBarOnlyForLongTexts()
     {
         Fixture f;
-        TLexikonDialog dialog(f.ctx, *f.messages);
+        DictionaryDialog dialog(f.ctx, *f.messages);
         dialog.show();
-        QVERIFY(dialog.FachMemo->capacity() > 3);
-        dialog.FachListbox->setCurrentRow(2);
-        QVERIFY(!dialog.FachMemo->hasScrollBar());
-        dialog.FachListbox->setCurrentRow(1);
-        QVERIFY(dialog.FachMemo->wrappedLineCount() > dialog.FachMemo->capacity());
-        QVERIFY(dialog.FachMemo->hasScrollBar());
-        dialog.FachListbox->setCurrentRow(2);
-        QVERIFY(!dialog.FachMemo->hasScrollBar());
+        QVERIFY(dialog.termMemo->capacity() > 3);
+        dialog.termList->setCurrentRow(2);
+        QVERIFY(!dialog.termMemo->hasScrollBar());
+        dialog.termList->setCurrentRow(1);
+        QVERIFY(dialog.termMemo->wrappedLineCount() > dialog.termMemo->capacity());
+        QVERIFY(dialog.termMemo->hasScrollBar());
+        dialog.termList->setCurrentRow(2);
+        QVERIFY(!dialog.termMemo->hasScrollBar());
     }
 
     void enteringAMemoFocusesTheList()
     {
         Fixture f;
-        TLexikonDialog dialog(f.ctx, *f.messages);
+        DictionaryDialog dialog(f.ctx, *f.messages);
         dialog.show();
         QApplication::setActiveWindow(&dialog);
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
-        dialog.DasControl->setCurrentIndex(1);
-        dialog.OkButton->setFocus();
-        QTRY_VERIFY(dialog.OkButton->hasFocus());
-        dialog.Ausgabememo->setFocus();
-        QTRY_VERIFY(dialog.HListbox->hasFocus());
+        dialog.tabs->setCurrentIndex(1);
+        dialog.okButton->setFocus();
+        QTRY_VERIFY(dialog.okButton->hasFocus());
+        dialog.textMemo->setFocus();
+        QTRY_VERIFY(dialog.ingredientList->hasFocus());
     }
 
     void reopeningKeepsPageAndSelections()
     {
         Fixture f;
-        TLexikonDialog dialog(f.ctx, *f.messages);
+        DictionaryDialog dialog(f.ctx, *f.messages);
         dialog.show();
-        dialog.FachListbox->setCurrentRow(2);
-        dialog.DekoListbox->setCurrentRow(1);
-        dialog.DasControl->setCurrentIndex(2);
+        dialog.termList->setCurrentRow(2);
+        dialog.garnishList->setCurrentRow(1);
+        dialog.tabs->setCurrentIndex(2);
         dialog.hide();
         dialog.show();
-        QCOMPARE(dialog.DasControl->currentIndex(), 2);
-        QCOMPARE(dialog.FachListbox->currentRow(), 2);
-        QCOMPARE(dialog.DekoListbox->currentItem()->text(), QStringLiteral("Olive"));
-        QCOMPARE(dialog.Dekonamelabel->text(), QStringLiteral("Olive"));
+        QCOMPARE(dialog.tabs->currentIndex(), 2);
+        QCOMPARE(dialog.termList->currentRow(), 2);
+        QCOMPARE(dialog.garnishList->currentItem()->text(), QStringLiteral("Olive"));
+        QCOMPARE(dialog.garnishLabel->text(), QStringLiteral("Olive"));
     }
 
     // A garnish refresh shows in the dictionary at its next showing, and the
@@ -235,16 +235,16 @@ private slots:
     void followsTheGarnishRefresh()
     {
         Fixture f;
-        TLexikonDialog dialog(f.ctx, *f.messages);
+        DictionaryDialog dialog(f.ctx, *f.messages);
         dialog.show();
-        dialog.DekoListbox->setCurrentRow(1);
+        dialog.garnishList->setCurrentRow(1);
         dialog.hide();
         f.addEntry(f.ctx.database.garnishes(), "Lemon twist", "", "");
         RefreshPickLists(f.ctx.pickLists, PickKind::Garnishes, f.ctx.database, f.ctx.lists);
         dialog.show();
-        QCOMPARE(dialog.DekoListbox->count(), 3);
-        QCOMPARE(dialog.DekoListbox->item(1)->text(), QStringLiteral("Lemon twist"));
-        QCOMPARE(dialog.DekoListbox->currentItem()->text(), QStringLiteral("Olive"));
+        QCOMPARE(dialog.garnishList->count(), 3);
+        QCOMPARE(dialog.garnishList->item(1)->text(), QStringLiteral("Lemon twist"));
+        QCOMPARE(dialog.garnishList->currentItem()->text(), QStringLiteral("Olive"));
     }
 
     void dictionaryClipboardPerPage_data()
@@ -269,13 +269,13 @@ private slots:
         QFETCH(QString, text);
         Fixture f;
         f.ctx.options.alcoholUnit = static_cast<std::uint8_t>(alcoholUnit);
-        TLexikonDialog dialog(f.ctx, *f.messages);
+        DictionaryDialog dialog(f.ctx, *f.messages);
         dialog.show();
-        dialog.DasControl->setCurrentIndex(page);
-        QListWidget *list = page == 0 ? dialog.FachListbox : page == 1 ? dialog.HListbox : dialog.DekoListbox;
+        dialog.tabs->setCurrentIndex(page);
+        QListWidget *list = page == 0 ? dialog.termList : page == 1 ? dialog.ingredientList : dialog.garnishList;
         list->setCurrentRow(row);
-        QCOMPARE(dialog.Clipboard->text(), QStringLiteral("Clipboard"));
-        const auto [copied, message] = f.copy(dialog.Clipboard);
+        QCOMPARE(dialog.copyAction->text(), QStringLiteral("Clipboard"));
+        const auto [copied, message] = f.copy(dialog.copyAction);
         QCOMPARE(copied, text);
         QCOMPARE(message, QStringLiteral("The text has been copied to the clipboard."));
         QCOMPARE(f.messages->windowTitle(), QStringLiteral("Message"));
@@ -285,28 +285,28 @@ private slots:
     {
         Fixture f;
         f.ctx.options.alcoholUnit = kAlcoholPercent;
-        TZInfoDialog info(f.ctx, *f.messages);
+        IngredientInfoBox info(f.ctx, *f.messages);
         QVERIFY(info.load(12));
-        QCOMPARE(info.Prozentlabel->text(), QStringLiteral("75%"));
-        QVERIFY(info.Ausgabememo->hasScrollBar());
+        QCOMPARE(info.alcoholLabel->text(), QStringLiteral("75%"));
+        QVERIFY(info.textMemo->hasScrollBar());
         QVERIFY(!info.load(99));
-        QCOMPARE(info.Namelabel->text(), QStringLiteral("Overproof rum"));
+        QCOMPARE(info.nameLabel->text(), QStringLiteral("Overproof rum"));
         QCOMPARE(info.showIngredient(99), int(mrCancel));
     }
 
     void singleIngredientWindow()
     {
         Fixture f;
-        TZInfoDialog info(f.ctx, *f.messages);
+        IngredientInfoBox info(f.ctx, *f.messages);
         QCOMPARE(info.windowTitle(), QStringLiteral("Ingredients info"));
         QCOMPARE(info.helpContext(), 2460);
         QVERIFY(info.load(10));
-        QCOMPARE(info.Namelabel->text(), QStringLiteral("Gin"));
-        QCOMPARE(info.Prozentlabel->text(), QStringLiteral("80 pr."));
-        QCOMPARE(info.Ausgabememo->toPlainText(), QStringLiteral("Juniper spirit."));
-        QVERIFY(!info.Ausgabememo->hasScrollBar());
-        QCOMPARE(info.Clipboard->text(), QStringLiteral("Clipboard"));
-        QCOMPARE(f.copy(info.Clipboard).first, QStringLiteral("Gin 80 pr.\r\n\r\nJuniper spirit."));
+        QCOMPARE(info.nameLabel->text(), QStringLiteral("Gin"));
+        QCOMPARE(info.alcoholLabel->text(), QStringLiteral("80 pr."));
+        QCOMPARE(info.textMemo->toPlainText(), QStringLiteral("Juniper spirit."));
+        QVERIFY(!info.textMemo->hasScrollBar());
+        QCOMPARE(info.copyAction->text(), QStringLiteral("Clipboard"));
+        QCOMPARE(f.copy(info.copyAction).first, QStringLiteral("Gin 80 pr.\r\n\r\nJuniper spirit."));
     }
 
     // The list keeps the recipe's slot order; an ingredient no longer in the
@@ -324,53 +324,53 @@ private slots:
         re.write(r, false);
         re.table().commit();
 
-        TZutateninfodialog info(f.ctx, *f.messages);
+        IngredientsInfoDialog info(f.ctx, *f.messages);
         QCOMPARE(info.windowTitle(), QStringLiteral("Ingredients info"));
         QCOMPARE(info.helpContext(), 2460);
         info.setEntries(RecipeIngredientEntries(f.ctx.database, 1));
         info.show();
-        QCOMPARE(info.HListbox->count(), 2);
-        QCOMPARE(info.HListbox->item(0)->text(), QStringLiteral("Soda"));
-        QCOMPARE(info.HListbox->item(1)->text(), QStringLiteral("Gin"));
-        QCOMPARE(info.HListbox->currentRow(), 0);
-        QCOMPARE(info.Namelabel->text(), QStringLiteral("Soda"));
-        info.HListbox->setCurrentRow(1);
-        QCOMPARE(info.Namelabel->text(), QStringLiteral("Gin"));
-        QCOMPARE(info.Zwischenablage->text(), QStringLiteral("Zwischenablage"));
-        QCOMPARE(f.copy(info.Zwischenablage).first, QStringLiteral("Gin 80 pr.\r\n\r\nJuniper spirit."));
+        QCOMPARE(info.ingredientList->count(), 2);
+        QCOMPARE(info.ingredientList->item(0)->text(), QStringLiteral("Soda"));
+        QCOMPARE(info.ingredientList->item(1)->text(), QStringLiteral("Gin"));
+        QCOMPARE(info.ingredientList->currentRow(), 0);
+        QCOMPARE(info.nameLabel->text(), QStringLiteral("Soda"));
+        info.ingredientList->setCurrentRow(1);
+        QCOMPARE(info.nameLabel->text(), QStringLiteral("Gin"));
+        QCOMPARE(info.copyAction->text(), QStringLiteral("Zwischenablage"));
+        QCOMPARE(f.copy(info.copyAction).first, QStringLiteral("Gin 80 pr.\r\n\r\nJuniper spirit."));
 
         // Showing again starts at the first entry.
         info.hide();
         info.show();
-        QCOMPARE(info.Namelabel->text(), QStringLiteral("Soda"));
+        QCOMPARE(info.nameLabel->text(), QStringLiteral("Soda"));
 
         // A recipe without ingredients shows nothing.
         info.hide();
         info.setEntries({});
         info.show();
-        QCOMPARE(info.HListbox->count(), 0);
-        QVERIFY(info.Namelabel->text().isEmpty());
-        QVERIFY(info.Prozentlabel->text().isEmpty());
-        QVERIFY(info.Ausgabememo->toPlainText().isEmpty());
+        QCOMPARE(info.ingredientList->count(), 0);
+        QVERIFY(info.nameLabel->text().isEmpty());
+        QVERIFY(info.alcoholLabel->text().isEmpty());
+        QVERIFY(info.textMemo->toPlainText().isEmpty());
     }
 
     void termAndGarnishPopup()
     {
         Fixture f;
-        TLexinfodialog popup(f.ctx);
+        EntryInfoBox popup(f.ctx);
         popup.load(EntryKind::Term, 2);
         QCOMPARE(popup.windowTitle(), QStringLiteral("Barlexikon"));
-        QCOMPARE(popup.Namelabel->text(), QStringLiteral("Shaker"));
-        QCOMPARE(shownSize(popup.Image), kTermPictureSize);
-        QVERIFY(popup.Ausgabememo->hasScrollBar());
+        QCOMPARE(popup.nameLabel->text(), QStringLiteral("Shaker"));
+        QCOMPARE(shownSize(popup.pictureLabel), kTermPictureSize);
+        QVERIFY(popup.textMemo->hasScrollBar());
         popup.load(EntryKind::Term, 1);
-        QCOMPARE(shownSize(popup.Image), kTermPlaceholderSize);
-        QVERIFY(!popup.Ausgabememo->hasScrollBar());
+        QCOMPARE(shownSize(popup.pictureLabel), kTermPlaceholderSize);
+        QVERIFY(!popup.textMemo->hasScrollBar());
         popup.load(EntryKind::Garnish, 2);
         QCOMPARE(popup.windowTitle(), QStringLiteral("Garnish"));
-        QCOMPARE(popup.Namelabel->text(), QStringLiteral("Cherry"));
-        QCOMPARE(popup.Ausgabememo->toPlainText(), QStringLiteral("Red."));
-        QCOMPARE(shownSize(popup.Image), kGarnishPlaceholderSize);
+        QCOMPARE(popup.nameLabel->text(), QStringLiteral("Cherry"));
+        QCOMPARE(popup.textMemo->toPlainText(), QStringLiteral("Red."));
+        QCOMPARE(shownSize(popup.pictureLabel), kGarnishPlaceholderSize);
         QCOMPARE(popup.helpContext(), 0);
     }
 };

@@ -4,7 +4,7 @@
 #include "core/records/Encoding.h"
 #include "gui/app/AppContext.h"
 #include "gui/app/Sound.h"
-#include "gui/dialogs/Meldung.h"
+#include "gui/dialogs/MessageDialog.h"
 
 #include <QDir>
 #include <QFile>
@@ -83,7 +83,7 @@ public:
         sounds = std::make_unique<tarvo::SoundEffects>(qdata(), std::move(recording));
         sounds->enable(true);
         ctx.sounds = sounds.get();
-        messages = std::make_unique<tarvo::TMeldungDialog>(ctx.dialogs);
+        messages = std::make_unique<tarvo::MessageDialog>(ctx.dialogs);
     }
 
     QString qdata() const { return dir.path() + QStringLiteral("/DATA/"); }
@@ -130,7 +130,7 @@ public:
     {
         QTimer::singleShot(0, messages.get(), [this] {
             QTRY_VERIFY(messages->isVisible());
-            shownMessages << messages->Textfeld()->text();
+            shownMessages << messages->textLabel()->text();
             messages->done(tarvo::mrOk);
         });
     }
@@ -139,6 +139,6 @@ public:
     tarvo::AppContext ctx;
     RecordingOutput *output = nullptr;
     std::unique_ptr<tarvo::SoundEffects> sounds;
-    std::unique_ptr<tarvo::TMeldungDialog> messages;
+    std::unique_ptr<tarvo::MessageDialog> messages;
     QStringList shownMessages;
 };

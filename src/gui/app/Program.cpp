@@ -1,0 +1,228 @@
+#include "gui/app/Program.h"
+
+#include "core/app/CommandLine.h"
+#include "core/app/Directories.h"
+#include "core/app/ReadOnly.h"
+#include "core/config/CategoryLists.h"
+#include "core/config/Options.h"
+#include "core/config/SavedSearches.h"
+#include "gui/app/AppContext.h"
+#include "gui/app/HelpWindow.h"
+#include "gui/app/SplashScreen.h"
+#include "gui/app/PickListBinding.h"
+#include "gui/app/Sound.h"
+#include "gui/dialogs/AboutDialog.h"
+#include "gui/dialogs/MessageDialog.h"
+#include "gui/mainwindow/AppEventFilter.h"
+#include "gui/mainwindow/MainWindow.h"
+#include "gui/mainwindow/ViewInteraction.h"
+#include "gui/tools/DictionaryDialog.h"
+#include "gui/tools/BacAssistantDialog.h"
+#include "gui/tools/EntryInfoBox.h"
+#include "gui/tools/QuantityCalculatorDialog.h"
+#include "gui/tools/IngredientInfoBox.h"
+#include "gui/tools/IngredientsInfoDialog.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QScreen>
+#include <QSettings>
+#include <QTimer>
+
+#include <filesystem>
+
+namespace tarvo {
+
+namespace {
+
+std::string toPath(const QString &s)
+{
+    return s.toLocal8Bit().toStdString();
+}
+
+QString fromPath(const std::string &s)
+{
+    return QString::fromLocal8Bit(s.c_str());
+}
+
+std::unique_ptr<QSettings> openSettings(const StartOptions &options)
+{
+    if (!options.settingsFile.isEmpty())
+        return std::make_unique<QSettings>(options.settingsFile, QSettings::IniFormat);
+    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("DORSA"),
+                                       QStringLiteral("Tarvo"));
+}
+
+// Reads the installation settings and writes them back for a portable start.
+DirectorySet resolveDirectorySet(const StartOptions &options)
+{
+    std::unique_ptr<QSettings> store = openSettings(options);
+    Settings values;
+    for (const QString &key : store->allKeys())
+        values.emplace_back(key.toStdString(), toPath(store->value(key).toString()));
+    DirectoryResolution resolution = resolveDirectories(
+        values, toPath(QDir(options.executableDir).absolutePath()),
+        [](const std::string &path) { return std::filesystem::is_regular_file(path); });
+    for (const auto &[name, value] : resolution.writeBack) {
+        // One value per name whatever its letter case, as the registry keeps it.
+        for (const QString &key : store->allKeys())
+            if (key.compare(QString::fromStdString(name), Qt::CaseInsensitive) == 0)
+                store->remove(key);
+        store->setValue(QString::fromStdString(name), fromPath(value));
+    }
+    return resolution.dirs;
+}
+
+int displayColourDepth()
+{
+    // A test (or a user) can pretend to have a low-colour screen.
+    bool ok = false;
+    const int forced = qEnvironmentVariableIntValue("TARVO_COLOR_DEPTH", &ok);
+    if (ok && forced > 0)
+        return forced;
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? screen->depth() : 32;
+}
+
+std::vector<std::string> toStrings(const QStringList &list)
+{
+    std::vector<std::string> out;
+    for (const QString &s : list)
+        out.push_back(s.toStdString());
+    return out;
+}
+
+} // namespace
+
+Program::Program()
+    : m_ctx(std::make_unique<AppContext>())
+{
+}
+
+Program::~Program() = default;
+
+std::unique_ptr<Program> Program::start(const StartOptions &options)
+{
+    std::unique_ptr<Program> program(new Program);
+    AppContext &ctx = *program->m_ctx;
+    ctx.dirs = resolveDirectorySet(options);
+    ctx.colourDepth = displayColourDepth();
+    // Shown while the rest of the start-up runs; without its picture, never.
+    std::unique_ptr<SplashScreen> splash;
+    if (options.splash) {
+        splash = std::make_unique<SplashScreen>(fromPath(ctx.dirs.data + "INTROHI.JPG"));
+        if (splash->present()) {
+            splash->show();
+            splash->repaint();
+            QCoreApplication::processEvents();
+        }
+    }
+    // A fatal message must not stand behind the splash, which stays on top.
+    const auto message = [shown = options.message, guard = QPointer<SplashScreen>(splash.get())](
+                             const QString &text, const QString &caption) {
+        if (guard)
+            guard->hide();
+        if (shown)
+            shown(text, caption);
+        else
+            QMessageBox::critical(nullptr, caption, text);
+    };
+    ctx.fatalMessage = message;
+    ctx.switches = parseCommandLine(toStrings(options.arguments));
+
+    const QString dataDir = fromPath(ctx.dirs.data);
+    if (!QFileInfo::exists(dataDir + QStringLiteral("DEFAULT.BMP"))) {
+        message(QStringLiteral("Please reinstall Tarvo Cocktails."), QStringLiteral("Error"));
+        return nullptr;
+    }
+    ctx.options = readOptions(ctx.dirs.data + "OPTIONS.CFG");
+    ctx.readOnly = decideReadOnly(ctx.dirs.data);
+    ctx.database.setReadOnly(ctx.readOnly);
+    ctx.lists = readCategoryLists(ctx.dirs.data + "KA.DAT");
+
+    ctx.dialogs.dataDirectory = dataDir;
+    ctx.dialogs.fatalError = [message](const QString &text) {
+        message(text, QStringLiteral("Error"));
+        QCoreApplication::exit(1);
+    };
+    program->m_help = std::make_unique<HelpWindow>(fromPath(ctx.dirs.program));
+    ctx.help = program->m_help.get();
+    ctx.dialogs.help = ctx.help;
+
+    program->m_main = std::make_unique<MainWindow>(ctx);
+    MainWindow &main = *program->m_main;
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        main.place(screen->availableGeometry());
+
+    if (!ctx.database.open(ctx.dirs.data)) {
+        message(QStringLiteral("Cannot open the databases."), QStringLiteral("Error"));
+        return nullptr;
+    }
+    ctx.totalRecipes = static_cast<int>(ctx.database.recipes().table().queryCount());
+    if (!main.setUp()) {
+        ctx.database.close();
+        return nullptr;
+    }
+    if (ctx.switches.debug)
+        message(QString::fromLatin1(debugReport(ctx.dirs, ctx.totalRecipes).c_str()).replace(QLatin1Char('\r'), QLatin1Char('\n')),
+                QStringLiteral("Tarvo Cocktails"));
+
+    // Every choice list of the dialogs, and the home bar sets.
+    for (PickKind kind : {PickKind::Categories, PickKind::Flavors, PickKind::Ingredients, PickKind::Garnishes})
+        refreshPickLists(ctx, kind);
+
+    program->m_messages = std::make_unique<MessageDialog>(ctx.dialogs, &main);
+    program->m_about = std::make_unique<AboutDialog>(ctx.dialogs, ctx.switches.noScroll, MusicBackend{}, &main);
+    program->m_bacAssistant = std::make_unique<BacAssistantDialog>(ctx, *program->m_messages, &main);
+    main.appEvents->addTypeAheadRoute(program->m_bacAssistant->typeAheadRoute());
+    program->m_quantityCalculator = std::make_unique<QuantityCalculatorDialog>(ctx, *program->m_messages, &main);
+    main.setTools(program->m_quantityCalculator.get(), program->m_bacAssistant.get());
+    program->m_dictionary = std::make_unique<DictionaryDialog>(ctx, *program->m_messages, &main);
+    program->m_ingredientInfo = std::make_unique<IngredientInfoBox>(ctx, *program->m_messages, &main);
+    program->m_ingredientsInfo = std::make_unique<IngredientsInfoDialog>(ctx, *program->m_messages, &main);
+    program->m_entryInfo = std::make_unique<EntryInfoBox>(ctx, &main);
+    main.setDictionary(program->m_dictionary.get(), program->m_ingredientsInfo.get());
+    main.interaction->setDialogs(program->m_messages.get(), program->m_ingredientInfo.get(), program->m_entryInfo.get());
+    ctx.searches = readSavedSearches(ctx.dirs.data + "FILTER.CFG");
+    program->m_sounds = std::make_unique<SoundEffects>(fromPath(ctx.dirs.sound));
+    ctx.sounds = program->m_sounds.get();
+    main.setDialogs(program->m_messages.get(), program->m_about.get());
+    return program;
+}
+
+void Program::show()
+{
+    AppContext &ctx = *m_ctx;
+    if (ctx.options.maximized)
+        m_main->showMaximized();
+    else
+        m_main->show();
+    // The program's one non-modal window takes the keyboard at once.
+    m_main->raise();
+    m_main->activateWindow();
+    m_sounds->enable(waveOutputDeviceExists());
+    m_about->startMusic(static_cast<MusicMode>(ctx.options.backgroundMusic));
+}
+
+int runApplication(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tarvo Cocktails"));
+
+    StartOptions options;
+    options.arguments = QApplication::arguments().mid(1);
+    options.executableDir = QApplication::applicationDirPath();
+
+    options.splash = true;
+    std::unique_ptr<Program> program = Program::start(options);
+    if (!program)
+        return 1;
+    program->show();
+    return QApplication::exec();
+}
+
+} // namespace tarvo

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/rules/Progress.h"
+#include "gui/dialogs/ProgressWindow.h"
+
+namespace tarvo {
+
+// Shows a core pass's progress in the progress window.
+class ProgressWindowSink final : public ProgressSink {
+public:
+    explicit ProgressWindowSink(ProgressWindow &window) : m_window(window) {}
+
+    void open(const std::string &hint, int total) override
+    {
+        m_window.openProgress(QString::fromLatin1(hint.data(), static_cast<qsizetype>(hint.size())), total);
+    }
+    void step(int position) override { m_window.step(position); }
+    void close() override { m_window.closeProgress(); }
+
+private:
+    ProgressWindow &m_window;
+};
+
+} // namespace tarvo

@@ -1,0 +1,109 @@
+#include "gui/mainwindow/AppEventFilter.h"
+
+#include "gui/mainwindow/MainWindow.h"
+#include "gui/mainwindow/LowerPanel.h"
+#include "gui/mainwindow/MainMenu.h"
+#include "gui/mainwindow/RecipeList.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QWindow>
+
+namespace tarvo {
+
+AppEventFilter::AppEventFilter(MainWindow &main)
+    : QObject(&main)
+    , m_main(main)
+{
+}
+
+void AppEventFilter::addTypeAheadRoute(const TypeAheadRoute &route)
+{
+    m_routes.append(route);
+}
+
+bool AppEventFilter::routeKey(int key)
+{
+    RecipeList &list = *m_main.list;
+    const int page = list.pageStep();
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        break;
+    case Qt::Key_PageUp:
+        list.moveSelection(-page);
+        break;
+    case Qt::Key_PageDown:
+        list.moveSelection(page);
+        break;
+    case Qt::Key_Up:
+        list.moveSelection(-1);
+        break;
+    case Qt::Key_Down:
+        list.moveSelection(1);
+        break;
+    default:
+        return false;
+    }
+    m_main.showSelectionStep();
+    return true;
+}
+
+bool AppEventFilter::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        // Keys reach only the active window, so a key on its way to a widget
+        // of the main window means the main window is active. Consuming it at
+        // its first widget stops the propagation to the parents.
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (!widget || QApplication::activePopupWidget())
+            return false;
+        for (const TypeAheadRoute &route : m_routes)
+            if (routeApplies(route, widget->window(), widget))
+                return routeTypeAheadKey(route, static_cast<QKeyEvent *>(event)->key());
+        if (widget->window() != &m_main)
+            return false;
+        return routeKey(static_cast<QKeyEvent *>(event)->key());
+    }
+    case QEvent::MouseButtonRelease: {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() == Qt::LeftButton) {
+            m_main.stopScrolling();
+        } else if (mouse->button() == Qt::RightButton && qobject_cast<QWindow *>(watched)) {
+            // The press was swallowed, so the release reaches only the window:
+            // find the control under the pointer here.
+            const QPoint global = mouse->globalPosition().toPoint();
+            QWidget *widget = QApplication::widgetAt(global);
+            if (!widget)
+                return false;
+            if (widget == m_main.lowerPanel || widget == m_main.view->textArea
+                || widget == m_main.view->photoLabel) {
+                m_main.menu->textMenu->popup(global);
+            } else {
+                // Other controls get their own context menu, on the release too.
+                QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, widget->mapFromGlobal(global), global);
+                m_forwarding = true;
+                QApplication::sendEvent(widget, &menuEvent);
+                m_forwarding = false;
+            }
+            return true;
+        }
+        return false;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        return static_cast<QMouseEvent *>(event)->button() == Qt::RightButton;
+    case QEvent::ContextMenu:
+        // Context menus open on the release above, never on the press.
+        return !m_forwarding;
+    default:
+        return false;
+    }
+}
+
+} // namespace tarvo

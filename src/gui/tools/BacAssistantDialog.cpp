@@ -1,0 +1,505 @@
+#include "gui/tools/BacAssistantDialog.h"
+
+#include "core/quantity/Quantity.h"
+#include "core/records/Database.h"
+#include "core/rules/Bac.h"
+#include "core/rules/BacDrinks.h"
+#include "core/rules/RecipeIngredients.h"
+#include "gui/app/AppContext.h"
+#include "gui/app/Latin1.h"
+#include "gui/app/Sound.h"
+#include "gui/dialogs/MessageDialog.h"
+#include "gui/tools/UpDownArrows.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPixmap>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QStackedWidget>
+
+#include <algorithm>
+
+namespace tarvo {
+
+namespace {
+
+constexpr int kHelpContext = 2430;
+constexpr int kItemHeight = 13;
+constexpr int kMaxQuantity = 9999;
+constexpr int kPageClip[] = {15, 17, 19};
+constexpr int kBannerWidth = 400;
+constexpr int kBannerHeight = 60;
+constexpr int kWarningSize = 120;
+
+QListWidgetItem *makeItem(const QString &text, int data)
+{
+    auto *item = new QListWidgetItem(text);
+    item->setData(kEntryDataRole, data);
+    item->setSizeHint(QSize(0, kItemHeight));
+    return item;
+}
+
+QLabel *wrappedText(const QString &text, QWidget *parent, const QRect &where, bool bold = false)
+{
+    auto *label = new QLabel(text, parent);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setGeometry(where);
+    if (bold) {
+        QFont f = label->font();
+        f.setBold(true);
+        label->setFont(f);
+    }
+    return label;
+}
+
+QLabel *picture(QWidget *parent, const QRect &where)
+{
+    auto *label = new QLabel(parent);
+    label->setGeometry(where);
+    // Drawn at the box's size, so the pictures grow with the display's resolution.
+    label->setScaledContents(true);
+    return label;
+}
+
+QListWidget *makeDrinkList(const char *name, QWidget *parent)
+{
+    auto *list = new QListWidget(parent);
+    list->setObjectName(QString::fromLatin1(name));
+    list->setUniformItemSizes(true);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    return list;
+}
+
+// The weight and period pages ask for one number, its unit named beside it.
+QSpinBox *numberField(const char *name, int minimum, int maximum, QWidget *page)
+{
+    auto *edit = new QSpinBox(page);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->setRange(minimum, maximum);
+    edit->setGeometry(130, 96, 64, 22);
+    return edit;
+}
+
+QLabel *unitLabel(const QString &text, const char *name, QWidget *page)
+{
+    auto *label = new QLabel(text, page);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(200, 96, 100, 22);
+    return label;
+}
+
+QPushButton *button(const char *text, const char *name, QWidget *parent, const QRect &where)
+{
+    auto *b = new QPushButton(QString::fromLatin1(text), parent);
+    b->setObjectName(QString::fromLatin1(name));
+    // Enter belongs to the Add action, never to a button.
+    b->setAutoDefault(false);
+    b->setGeometry(where);
+    return b;
+}
+
+} // namespace
+
+BacAssistantDialog::BacAssistantDialog(AppContext &ctx, MessageDialog &messages, QWidget *parent)
+    : SkinnedDialog(ctx.dialogs, parent)
+    , m_ctx(ctx)
+    , m_messages(messages)
+    , m_drinks(ctx.pickLists.bacDrinks)
+{
+    setObjectName(QStringLiteral("Blutdialog"));
+    setWindowTitle(QStringLiteral("BAC Assistant"));
+    setHelpContext(kHelpContext);
+    useFormFont();
+    setClientSize(470, 440);
+
+    pages = new QStackedWidget(this);
+    pages->setObjectName(QStringLiteral("note"));
+    pages->setGeometry(16, 32, 422, 360);
+    pages->addWidget(buildDrinksPage());
+    pages->addWidget(buildWeightPage());
+    pages->addWidget(buildPeriodPage());
+    pages->addWidget(buildResultPage());
+
+    backButton = button("<<< &Back", "zurueckbutton", this, QRect(178, 402, 80, 25));
+    nextButton = button("&Next >>>", "weiterbutton", this, QRect(264, 402, 80, 25));
+    okButton = button("Close", "OkButton", this, QRect(358, 402, 80, 25));
+    connect(backButton, &QPushButton::clicked, this, &BacAssistantDialog::goBack);
+    connect(nextButton, &QPushButton::clicked, this, &BacAssistantDialog::goForward);
+    connect(okButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(pages, &QStackedWidget::currentChanged, this, &BacAssistantDialog::pageChanged);
+
+    refillUnitList();
+    weightEdit->setValue(ctx.options.bacBodyWeight);
+    hoursEdit->setValue(ctx.options.bacHours);
+    SetBacRecipes(ctx.pickLists.bacDrinks, ReadRecipeEntries(ctx.database));
+    syncDrinkList();
+}
+
+QWidget *BacAssistantDialog::buildDrinksPage()
+{
+    auto *page = new QWidget;
+    banner[0] = picture(page, QRect(11, 0, kBannerWidth, kBannerHeight));
+
+    auto *available = new QLabel(QStringLiteral("A&vailable drinks:"), page);
+    available->setGeometry(0, 68, 160, 14);
+    searchEdit = new QLineEdit(page);
+    searchEdit->setObjectName(QStringLiteral("Editfeld"));
+    searchEdit->setGeometry(0, 84, 160, 21);
+    available->setBuddy(searchEdit);
+    availableList = makeDrinkList("BlutListBox", page);
+    availableList->setGeometry(0, 108, 160, 19 * kItemHeight + 4);
+
+    auto *quantity = new QLabel(QStringLiteral("&Quantity:"), page);
+    quantity->setGeometry(170, 140, 82, 14);
+    quantityEdit = new QLineEdit(QStringLiteral("1"), page);
+    quantityEdit->setObjectName(QStringLiteral("ZukaufEdit"));
+    quantityEdit->setMaxLength(4);
+    quantityEdit->setGeometry(170, 156, 50, 21);
+    quantity->setBuddy(quantityEdit);
+    quantityArrows = new UpDownArrows(page);
+    quantityArrows->setObjectName(QStringLiteral("UpdownButton"));
+    quantityArrows->setGeometry(220, 156, 16, 21);
+    unitCombo = new QComboBox(page);
+    unitCombo->setObjectName(QStringLiteral("combo"));
+    unitCombo->setGeometry(170, 182, 82, 21);
+    addButton = button("&Add", "hinzubutton", page, QRect(170, 214, 82, 25));
+    removeButton = button("&Remove", "entbutton", page, QRect(170, 244, 82, 25));
+
+    auto *consumed = new QLabel(QStringLiteral("&Consumed drinks:"), page);
+    consumed->setGeometry(262, 68, 160, 14);
+    consumedList = makeDrinkList("SuffListbox", page);
+    consumedList->setGeometry(262, 84, 160, 21 * kItemHeight + 3);
+    consumed->setBuddy(consumedList);
+
+    connect(searchEdit, &QLineEdit::textChanged, this, &BacAssistantDialog::searchTextChanged);
+    connect(availableList, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
+        selectDrink(availableList->row(item));
+    });
+    connect(availableList, &QListWidget::itemDoubleClicked, this, &BacAssistantDialog::addDrink);
+    connect(consumedList, &QListWidget::itemDoubleClicked, this, &BacAssistantDialog::removeDrink);
+    connect(quantityEdit, &QLineEdit::textChanged, this, [this](const QString &text) {
+        QString digits;
+        for (QChar c : text)
+            if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+                digits += c;
+        if (digits != text)
+            quantityEdit->setText(digits);
+    });
+    connect(quantityEdit, &QLineEdit::returnPressed, this, &BacAssistantDialog::addDrink);
+    connect(quantityArrows, &UpDownArrows::stepped, this,
+            [this](int delta) { stepNumberField(quantityEdit, delta, 1, kMaxQuantity); });
+    connect(addButton, &QPushButton::clicked, this, &BacAssistantDialog::addDrink);
+    connect(removeButton, &QPushButton::clicked, this, &BacAssistantDialog::removeDrink);
+    return page;
+}
+
+QWidget *BacAssistantDialog::buildWeightPage()
+{
+    auto *page = new QWidget;
+    banner[2] = picture(page, QRect(11, 0, kBannerWidth, kBannerHeight));
+    weightEdit = numberField("GewichtEdit", 10, 300, page);
+    weightUnitLabel = unitLabel(QStringLiteral("kilograms"), "GewichtLabel", page);
+    wrappedText(QStringLiteral("Your body weight directly affects the amount of blood in your body and is essential "
+                               "for calculating the blood alcohol content (BAC)."),
+                page, QRect(30, 150, 362, 60));
+    return page;
+}
+
+QWidget *BacAssistantDialog::buildPeriodPage()
+{
+    auto *page = new QWidget;
+    banner[1] = picture(page, QRect(11, 0, kBannerWidth, kBannerHeight));
+    hoursEdit = numberField("ZeitEdit", 0, 99, page);
+    hoursUnitLabel = unitLabel(QStringLiteral("hours"), "hpanel", page);
+    connect(hoursEdit, &QSpinBox::valueChanged, this,
+            [this](int hours) { hoursUnitLabel->setText(hours == 1 ? QStringLiteral("hour") : QStringLiteral("hours")); });
+    wrappedText(QStringLiteral("Enter the time period over which you have consumed the given quantity of drinks "
+                               "(without a pause of more than two hours)."),
+                page, QRect(30, 140, 362, 45));
+    wrappedText(QStringLiteral("Example:"), page, QRect(30, 195, 362, 16), true);
+    wrappedText(QStringLiteral("You had a beer with dinner at 8:00 pm. At 10:00 pm you went to a cocktail bar and "
+                               "drank until 1:00 am. The time period is 5 hours."),
+                page, QRect(30, 213, 362, 60));
+    return page;
+}
+
+QWidget *BacAssistantDialog::buildResultPage()
+{
+    auto *page = new QWidget;
+    banner[3] = picture(page, QRect(11, 0, kBannerWidth, kBannerHeight));
+    banner[4] = picture(page, QRect(11, 80, kWarningSize, kWarningSize));
+    resultLabel = new QLabel(page);
+    resultLabel->setObjectName(QStringLiteral("PromilleLabel"));
+    resultLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QFont big(QStringLiteral("Arial"));
+    big.setPixelSize(30);
+    big.setBold(true);
+    resultLabel->setFont(big);
+    resultLabel->setGeometry(150, 76, 110, 40);
+    auto *percent = new QLabel(QStringLiteral("percent"), page);
+    percent->setGeometry(268, 92, 100, 20);
+    wrappedText(QStringLiteral("The calculation is performed according to the Widmark-formula. Further information "
+                               "on this is available in the on-line help."),
+                page, QRect(150, 128, 262, 60));
+    wrappedText(QStringLiteral("Keep in mind that the calculated BAC is only an approximation. Do not make any "
+                               "conclusions as to your ability to operate a motor vehicle."),
+                page, QRect(150, 192, 262, 60));
+    QLabel *never = wrappedText(QStringLiteral("Never drink and drive!"), page, QRect(150, 262, 262, 18), true);
+    never->setObjectName(QStringLiteral("NeverLabel"));
+    return page;
+}
+
+bool BacAssistantDialog::kilograms() const
+{
+    return m_ctx.options.kilograms != 0;
+}
+
+bool BacAssistantDialog::ounces() const
+{
+    return m_ctx.options.liquidUnitFactor == 4;
+}
+
+void BacAssistantDialog::refillUnitList()
+{
+    const QSignalBlocker blocker(unitCombo);
+    unitCombo->clear();
+    unitCombo->addItem(QStringLiteral("glass(es)"));
+    unitCombo->addItem(ounces() ? QStringLiteral("oz.") : QStringLiteral("cl"));
+    unitCombo->setCurrentIndex(std::clamp(int(m_ctx.options.bacDrinkUnit), 0, 1));
+}
+
+void BacAssistantDialog::syncDrinkList()
+{
+    m_drinks.sync(availableList);
+}
+
+TypeAheadRoute BacAssistantDialog::typeAheadRoute()
+{
+    TypeAheadRoute route;
+    route.dialog = this;
+    route.field = searchEdit;
+    route.list = availableList;
+    route.alsoFrom = unitCombo;
+    route.add = [this] { addDrink(); };
+    return route;
+}
+
+void BacAssistantDialog::searchTextChanged(const QString &text)
+{
+    for (int i = 0; i < availableList->count(); ++i) {
+        if (availableList->item(i)->text().startsWith(text, Qt::CaseInsensitive)) {
+            availableList->setCurrentRow(i);
+            availableList->scrollToItem(availableList->item(i));
+            return;
+        }
+    }
+}
+
+void BacAssistantDialog::selectDrink(int row)
+{
+    QListWidgetItem *item = availableList->item(row);
+    if (!item)
+        return;
+    QString text = item->text();
+    while (text.endsWith(QLatin1Char(' ')))
+        text.chop(1);
+    {
+        // The clicked entry stays chosen even when an earlier one has the same name.
+        const QSignalBlocker blocker(searchEdit);
+        searchEdit->setText(text);
+    }
+    searchEdit->setFocus();
+    searchEdit->selectAll();
+}
+
+void BacAssistantDialog::message(const char *text)
+{
+    m_messages.showModal(QString::fromLatin1(text), QStringLiteral("Message"), 2, false);
+    searchEdit->setFocus();
+}
+
+void BacAssistantDialog::addDrink()
+{
+    const int amount = NonNegativeNumber(latin1(quantityEdit->text()));
+    if (amount <= 0) {
+        message("Please choose a quantity between 1 and 9999.");
+        return;
+    }
+    const QListWidgetItem *drink = availableList->currentItem();
+    if (!drink) {
+        message("You must first choose a drink from the left-hand list.");
+        return;
+    }
+
+    bac::PortionRequest request;
+    request.amount = amount;
+    request.glasses = unitCombo->currentIndex() <= 0;
+    request.ounces = ounces();
+    request.decimalOunces = m_ctx.options.decimalOunces != 0;
+    Database &db = m_ctx.database;
+    const int data = drink->data(kEntryDataRole).toInt();
+    bool found = false;
+    if (data < kBacIngredientBase) {
+        found = db.isOpen() && data > 0 && db.recipes().table().go(static_cast<std::uint32_t>(data));
+        if (found) {
+            request.proof = db.recipes().alk();
+            request.glassVolume = LiquidTotal(CurrentRecipeIngredients(db));
+        }
+    } else {
+        IngredientTable &zu = db.ingredients();
+        found = db.isOpen() && zu.seekCode(data - kBacIngredientBase);
+        if (found) {
+            request.proof = zu.alkohol();
+            request.glassVolume = bac::ServingSize(zu.menge());
+        }
+    }
+    if (!found) {
+        // The entry's record has gone since the list was filled.
+        message("You must first choose a drink from the left-hand list.");
+        return;
+    }
+
+    const std::optional<bac::Portion> portion = bac::PortionOf(request);
+    if (!portion) {
+        message(request.ounces ? "Please choose a quantity of at least 1 oz."
+                               : "Please choose a quantity of at least 1 cl");
+        return;
+    }
+    m_total += portion->grams;
+    consumedList->addItem(makeItem(fromLatin1(portion->label) + drink->text(), portion->grams));
+    searchEdit->setFocus();
+}
+
+void BacAssistantDialog::removeDrink()
+{
+    const int row = consumedList->currentRow();
+    if (row < 0) {
+        message("You must first choose a drink from the right-hand list.");
+        return;
+    }
+    m_total -= consumedList->item(row)->data(kEntryDataRole).toInt();
+    delete consumedList->takeItem(row);
+    if (consumedList->count() > 0)
+        consumedList->setCurrentRow(std::max(row - 1, 0));
+    searchEdit->setFocus();
+}
+
+void BacAssistantDialog::goToPage(int page)
+{
+    pages->setCurrentIndex(page);
+    backButton->setEnabled(page != DrinksPage);
+    if (page == DrinksPage)
+        searchEdit->setFocus();
+}
+
+void BacAssistantDialog::goForward()
+{
+    const int page = pages->currentIndex();
+    if (page == WeightPage) {
+        m_weight = bac::BodyWeightKilograms(weightEdit->value(), kilograms());
+        if (m_weight == 0)
+            return;
+    } else if (page == PeriodPage) {
+        const double result = bac::Bac(m_total, m_weight, hoursEdit->value());
+        resultLabel->setText(fromLatin1(bac::FormatBac(result)));
+        nextButton->setEnabled(false);
+    }
+    if (page < ResultPage)
+        goToPage(page + 1);
+}
+
+void BacAssistantDialog::goBack()
+{
+    const int page = pages->currentIndex();
+    if (page == ResultPage) {
+        if (m_ctx.sounds)
+            m_ctx.sounds->stopAll();
+        goToPage(DrinksPage);
+    } else if (page > DrinksPage) {
+        goToPage(page - 1);
+    }
+    nextButton->setEnabled(true);
+}
+
+void BacAssistantDialog::pageChanged(int page)
+{
+    update();
+    SoundEffects *sounds = m_ctx.sounds;
+    const SoundSwitches switches{m_ctx.options.sounds != 0, m_ctx.options.voice != 0};
+    if (page == ResultPage) {
+        m_resultReached = true;
+        if (!sounds)
+            return;
+        if (consumedList->count() == 0)
+            sounds->play(true, bac::kNothingConsumedClip, switches);
+        else {
+            const std::vector<int> clips = bac::SpokenResult(latin1(resultLabel->text()));
+            sounds->playSequence(QList<int>(clips.begin(), clips.end()), switches);
+        }
+        return;
+    }
+    if (sounds && !m_resultReached && page >= DrinksPage && page < ResultPage)
+        sounds->play(true, kPageClip[page], switches);
+}
+
+void BacAssistantDialog::loadPictures()
+{
+    const QString dir = m_ctx.dialogs.dataDirectory;
+    for (std::size_t i = 0; i < banner.size(); ++i) {
+        // A missing picture leaves its place empty.
+        const QPixmap pixmap(dir + QStringLiteral("b%1.bmp").arg(i + 1));
+        if (pixmap.isNull())
+            banner[i]->clear();
+        else
+            banner[i]->setPixmap(pixmap);
+    }
+}
+
+void BacAssistantDialog::releasePictures()
+{
+    for (QLabel *label : banner)
+        label->clear();
+}
+
+void BacAssistantDialog::showEvent(QShowEvent *event)
+{
+    loadPictures();
+    syncDrinkList();
+    SkinnedDialog::showEvent(event);
+    m_resultReached = false;
+    consumedList->clear();
+    quantityEdit->setText(QStringLiteral("1"));
+    m_total = 0;
+    {
+        const QSignalBlocker blocker(pages);
+        pages->setCurrentIndex(DrinksPage);
+    }
+    backButton->setEnabled(false);
+    nextButton->setEnabled(true);
+    {
+        const QSignalBlocker blocker(searchEdit);
+        searchEdit->clear();
+    }
+    availableList->setCurrentRow(availableList->count() > 0 ? 0 : -1);
+    if (availableList->count() > 0)
+        availableList->scrollToTop();
+    searchEdit->setFocus();
+    pageChanged(DrinksPage);
+    weightEdit->setValue(kilograms() ? 70 : 150);
+    weightUnitLabel->setText(kilograms() ? QStringLiteral("kilograms") : QStringLiteral("pounds"));
+}
+
+void BacAssistantDialog::hideEvent(QHideEvent *event)
+{
+    if (m_ctx.sounds)
+        m_ctx.sounds->stopAll();
+    releasePictures();
+    SkinnedDialog::hideEvent(event);
+}
+
+} // namespace tarvo

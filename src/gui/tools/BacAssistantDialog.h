@@ -1,0 +1,98 @@
+#pragma once
+
+#include "gui/app/PickListBinding.h"
+#include "gui/dialogs/SkinnedDialog.h"
+#include "gui/mainwindow/TypeAhead.h"
+
+#include <array>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QSpinBox;
+class QStackedWidget;
+
+namespace tarvo {
+
+struct AppContext;
+class MessageDialog;
+class UpDownArrows;
+
+// "BAC Assistant": a four-page wizard that estimates the blood alcohol
+// content from the drinks consumed, the body weight and the drinking period,
+// and speaks the result.
+class BacAssistantDialog : public SkinnedDialog {
+    Q_OBJECT
+public:
+    enum Page { DrinksPage = 0, WeightPage = 1, PeriodPage = 2, ResultPage = 3 };
+
+    // Puts every recipe of RE into the program's drink list (whose
+    // ingredient entries come from the pick-list refresh) and shows it; sets
+    // unit, weight and period from the options.
+    BacAssistantDialog(AppContext &ctx, MessageDialog &messages, QWidget *parent = nullptr);
+
+    // Shows the program's drink list as it is now (also done at every showing).
+    void syncDrinkList();
+    // Refills the amount unit list for the liquid unit and selects the stored unit.
+    void refillUnitList();
+
+    // What the message hook needs to drive the type-ahead pair.
+    TypeAheadRoute typeAheadRoute();
+
+    void addDrink();
+    void removeDrink();
+    void goForward();
+    void goBack();
+
+    // Total grams of alcohol consumed.
+    double total() const { return m_total; }
+
+    QStackedWidget *pages = nullptr;
+    std::array<QLabel *, 5> banner{}; // b1..b5
+    QLineEdit *searchEdit = nullptr;
+    QListWidget *availableList = nullptr;
+    QLineEdit *quantityEdit = nullptr;
+    UpDownArrows *quantityArrows = nullptr;
+    QComboBox *unitCombo = nullptr;
+    QPushButton *addButton = nullptr;
+    QPushButton *removeButton = nullptr;
+    QListWidget *consumedList = nullptr;
+    QSpinBox *weightEdit = nullptr;
+    QLabel *weightUnitLabel = nullptr;
+    QSpinBox *hoursEdit = nullptr;
+    QLabel *hoursUnitLabel = nullptr;
+    QLabel *resultLabel = nullptr;
+    QPushButton *okButton = nullptr;
+    QPushButton *backButton = nullptr;
+    QPushButton *nextButton = nullptr;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    QWidget *buildDrinksPage();
+    QWidget *buildWeightPage();
+    QWidget *buildPeriodPage();
+    QWidget *buildResultPage();
+    void searchTextChanged(const QString &text);
+    void selectDrink(int row);
+    void pageChanged(int page);
+    void goToPage(int page);
+    void loadPictures();
+    void releasePictures();
+    void message(const char *text);
+    bool kilograms() const;
+    bool ounces() const;
+
+    AppContext &m_ctx;
+    MessageDialog &m_messages;
+    double m_total = 0;
+    int m_weight = 0;         // kilograms, from the weight page
+    bool m_resultReached = false; // page clips stop once the result was shown
+    PickListBinding m_drinks;
+};
+
+} // namespace tarvo
