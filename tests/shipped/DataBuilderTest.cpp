@@ -111,7 +111,7 @@ TEST(DataBuilder, BuildsTablesTheProgramOpens)
     EXPECT_EQ(sour.l1, 0);
     EXPECT_TRUE(sour.eigen.empty());
     // Continuation lines join with a blank; the note follows the separator.
-    EXPECT_EQ(sour.anleitung, "Shake everything hard, then strain.\xFE\xFD" "A classic.");
+    EXPECT_EQ(sour.anleitung, "Shake everything hard, then strain and add a lemon twist.\xFE\xFD" "A classic.");
     re.table().skip();
     EXPECT_EQ(re.read().anleitung, "Shake, strain and top with soda.");
     re.table().skip();
@@ -208,6 +208,10 @@ const FaultCase kFaults[] = {
     {"duplicate-ingredient", "ingredients-extra.txt:2: name \"Gin\" already used at "},
     {"bad-kind", "ingredients-extra.txt:4: KIND \"litre\" is not one of liquid, grams, pieces, none, dash"},
     {"long-picture", "garnishes.txt:6: PICTURE must have 1 to 12 characters"},
+    // 18 cl on ice in a 16 cl glass: two thirds of it, 10 cl, are left beside the ice.
+    {"over-glass", "recipes/r2.txt:6: the drink holds 18 cl, the cocktail glass takes 10 cl beside the ice"},
+    {"unnamed-garnish", "recipes/r2.txt:5: the instructions never name the garnish \"Lemon wheel\""},
+    {"bad-capacity", "glasses.txt:6: CAPACITY must be 1 or more"},
     // Every fault of a run is reported, not only the first.
     {"two-faults", "recipes/r2.txt:5: unknown garnish \"Lime wheel\"\n"},
     {"two-faults", "recipes/r2.txt:11: unknown ingredient \"syrup\""},

@@ -276,16 +276,56 @@ TEST_F(ShippedData, EveryCategoryBeginsADictionaryTerm)
     }
 }
 
+// The three home bar presets as the home bar dialog fills them: each extends
+// the one before.
+const std::vector<int> kBasicPreset = {5, 26, 58, 74, 67, 99, 52, 93, 134, 2,  25, 15, 23, 10,
+                                       8, 34, 1,  45, 85, 14, 97, 48, 4,   17, 7, 9,  6,  19};
+const std::vector<int> kStandardExtra = {91, 59, 70, 42, 83, 36, 44, 46, 105, 95, 137, 35,
+                                         120, 130, 156, 189, 60, 29, 72, 21, 38, 3, 19};
+const std::vector<int> kProExtra = {76, 47, 117, 16, 41, 61, 113, 12, 114, 119, 69, 144, 27,
+                                    170, 55, 143, 75, 49, 88, 185, 128, 43, 18, 135, 86};
+
+std::vector<std::vector<int>> presets()
+{
+    std::vector<int> standard(kBasicPreset.begin(), kBasicPreset.begin() + 27);
+    standard.insert(standard.end(), kStandardExtra.begin(), kStandardExtra.end());
+    std::vector<int> pro = standard;
+    pro.insert(pro.end(), kProExtra.begin(), kProExtra.end());
+    return {kBasicPreset, standard, pro};
+}
+
 // The home bar presets name ingredient codes of the shipped table.
 TEST_F(ShippedData, HomeBarPresetCodesExist)
 {
-    const std::vector<int> presetCodes = {
-        5,  26,  58,  74, 67, 99,  52,  93,  134, 2,   25,  15,  23,  10,  8,   34,  1,  45,  85,  14, 97,
-        48, 4,   17,  7,  9,  6,   19,  91,  59,  70,  42,  83,  36,  44,  46,  105, 95, 137, 35,  120, 130,
-        156, 189, 60, 29, 72, 21,  38,  3,   76,  47,  117, 16,  41,  61,  113, 12,  114, 119, 69, 144, 27,
-        170, 55, 143, 75, 49, 88,  185, 128, 43,  18,  135, 86};
-    for (int code : presetCodes)
-        EXPECT_TRUE(data().ingredients.count(code)) << code;
+    for (const std::vector<int> &preset : presets())
+        for (int code : preset)
+            EXPECT_TRUE(data().ingredients.count(code)) << code;
+}
+
+// A preset holds what a bar of its level holds: ice in both forms from the
+// second preset on, and both codes of a bottle that two measures split in
+// two (a liquid and its drops), never only one of them.
+TEST_F(ShippedData, PresetsHoldBothFormsOfWhatTheyHold)
+{
+    std::map<std::string, int> codeOf;
+    for (const auto &[code, i] : data().ingredients)
+        codeOf[i.name] = code;
+    const auto holds = [&](const std::vector<int> &preset, const std::string &name) {
+        return std::find(preset.begin(), preset.end(), codeOf.at(name)) != preset.end();
+    };
+    const auto all = presets();
+    ASSERT_TRUE(codeOf.count("ice cubes") && codeOf.count("crushed ice"));
+    EXPECT_TRUE(holds(all[0], "ice cubes"));
+    for (std::size_t level = 1; level < all.size(); ++level) {
+        EXPECT_TRUE(holds(all[level], "ice cubes")) << "preset " << level + 1;
+        EXPECT_TRUE(holds(all[level], "crushed ice")) << "preset " << level + 1;
+    }
+    const std::pair<const char *, const char *> sameBottle[] = {{"absinthe", "absinthe drops"}};
+    for (const auto &[one, other] : sameBottle) {
+        ASSERT_TRUE(codeOf.count(one) && codeOf.count(other)) << one;
+        for (std::size_t level = 0; level < all.size(); ++level)
+            EXPECT_EQ(holds(all[level], one), holds(all[level], other)) << one << ", preset " << level + 1;
+    }
 }
 
 TEST_F(ShippedData, IngredientsHaveAKindAndAPlausibleAlcohol)
@@ -297,6 +337,76 @@ TEST_F(ShippedData, IngredientsHaveAKindAndAPlausibleAlcohol)
         EXPECT_FALSE(i.kommentar.empty()) << i.name;
         EXPECT_FALSE(i.h1 || i.h2 || i.h3) << i.name;
     }
+}
+
+// Makers' and brand names that must not appear in any shipped text: the
+// texts describe styles so that any good bottle of the kind will do.
+const char *const kBrandNames[] = {
+    "Angostura", "Peychaud", "Campari", "Aperol", "Cointreau", "Grand Marnier", "Chartreuse", "Benedictine",
+    "Drambuie", "Galliano", "Kahlua", "Baileys", "Frangelico", "Disaronno", "Lillet", "Cocchi", "Dubonnet",
+    "Pimm", "Southern Comfort", "Jagermeister", "Fernet-Branca", "Fernet Branca", "Cynar", "Averna", "Nonino",
+    "St-Germain", "St. Germain", "Midori", "Malibu", "Passoa", "Red Bull", "Coca-Cola", "Coke", "Pepsi",
+    "7 Up", "7Up", "Schweppes", "Fever-Tree", "Luxardo", "Heering", "Gosling", "Pusser", "Bacardi",
+    "Havana Club", "Smirnoff", "Absolut", "Grey Goose", "Tanqueray", "Beefeater", "Hendrick", "Jameson",
+    "Jack Daniel", "Johnnie Walker", "Jim Beam", "Maker's Mark", "Wild Turkey", "Bulleit", "Laphroaig",
+    "Lagavulin", "Talisker", "Glenfiddich", "Suntory", "Nikka", "Cuervo", "Don Julio", "Hennessy",
+    "Remy Martin", "Martell", "Courvoisier", "Licor 43", "Punt e Mes", "Carpano", "Noilly Prat", "Dolin",
+    "Suze", "Amer Picon", "Tabasco", "Lea & Perrins", "Clamato", "Ocean Spray", "Monin", "Torani",
+    "Giffard", "Marie Brizard", "De Kuyper", "DeKuyper", "Goldschlager", "Fireball", "Molinari", "Ricard",
+    "Pernod", "Herbsaint", "Seedlip", "Tia Maria", "Chambord", "Kraken", "Captain Morgan", "Appleton",
+    "Wray & Nephew", "Mount Gay", "Zacapa", "Sailor Jerry", "Bundaberg", "Becherovka", "Underberg",
+    "Unicum", "Ramazzotti", "Zwack", "Guinness", "Heineken", "Budweiser", "Moet", "Veuve Clicquot",
+    "Dom Perignon", "Buffalo Trace", "Rittenhouse", "Old Forester"};
+
+// Where a brand name stands as a whole word (or words) in a text, ignoring case.
+std::string brandIn(const std::string &text)
+{
+    const std::string t = upper(text);
+    const auto isWordChar = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
+    for (const char *brand : kBrandNames) {
+        const std::string b = upper(brand);
+        for (auto at = t.find(b); at != std::string::npos; at = t.find(b, at + 1)) {
+            const bool startsWord = at == 0 || !isWordChar(t[at - 1]);
+            const bool endsWord = at + b.size() == t.size() || !isWordChar(t[at + b.size()]);
+            if (startsWord && endsWord)
+                return brand;
+        }
+    }
+    return {};
+}
+
+TEST(BrandNames, AreFoundAsWholeWordsOnly)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"Top with ginger beer from Gosling's.", "Gosling"}, {"a dash of ANGOSTURA", "Angostura"},
+        {"made with grand marnier", "Grand Marnier"},        {"A cokeless highball of suzerain spirit.", ""},
+        {"aromatic bitters", ""}};
+    for (const auto &[text, brand] : cases)
+        EXPECT_EQ(brandIn(text), brand) << text;
+}
+
+TEST_F(ShippedData, NoTextNamesABrand)
+{
+    const auto check = [](const std::string &text, const std::string &where) {
+        const std::string brand = brandIn(text);
+        EXPECT_TRUE(brand.empty()) << where << " names \"" << brand << "\"";
+    };
+    for (const Recipe &r : data().recipes) {
+        check(r.name, "recipe name " + r.name);
+        check(r.anleitung, "recipe " + r.name);
+    }
+    for (const auto &[code, i] : data().ingredients) {
+        check(i.name, "ingredient name " + i.name);
+        check(i.kommentar, "ingredient " + i.name);
+    }
+    for (const std::vector<Entry> *entries : {&data().garnishes, &data().terms})
+        for (const Entry &e : *entries) {
+            check(e.name, "entry name " + e.name);
+            check(e.text, "entry " + e.name);
+        }
+    for (const std::vector<std::string> *list : {&data().lists.categories, &data().lists.flavors})
+        for (const std::string &name : *list)
+            check(name, "list entry " + name);
 }
 
 // Another xBase reader sees the same recipes: the files are plain DBF with

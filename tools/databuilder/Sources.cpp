@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -27,10 +28,6 @@ constexpr std::size_t kMaxFaults = 200;
 const std::vector<std::string> kKindWords = {"liquid", "grams", "pieces", "none", "dash"};
 // The unit a recipe line writes for each kind; "-" stands for no quantity.
 const std::vector<std::string> kUnitWords = {"cl", "g", "pc", "-", "dash"};
-const std::vector<std::string> kGlasses = {
-    "cocktail", "coupe",   "highball", "collins", "oldfashioned", "hurricane",
-    "flute",    "wine",    "shot",     "mug",     "punchcup",     "margarita",
-    "snifter",  "tiki",    "copper",   "julep",   "irish",        "beer"};
 const std::vector<std::string> kIceWords = {"none", "cubes", "crushed"};
 
 std::string upper(std::string s)
@@ -88,6 +85,48 @@ std::size_t fieldWidth(TableId table, std::string_view field)
 std::string place(const Block &block, int line)
 {
     return block.file + ":" + std::to_string(line);
+}
+
+// The lower-case words of a text, letters only.
+std::vector<std::string> words(const std::string &text)
+{
+    std::vector<std::string> out;
+    std::string current;
+    for (char c : text + " ") {
+        if (std::isalpha(static_cast<unsigned char>(c))) {
+            current += char(std::tolower(static_cast<unsigned char>(c)));
+        } else if (!current.empty()) {
+            out.push_back(current);
+            current.clear();
+        }
+    }
+    return out;
+}
+
+// The stem a word of a garnish name is looked for by, so that "cherries"
+// finds "cherry" and "leaves" finds "leaf".
+std::string stem(std::string w)
+{
+    for (const char *ending : {"ves", "ies", "es", "s", "f", "y"})
+        if (w.size() > 3 && w.ends_with(ending))
+            return w.substr(0, w.size() - std::strlen(ending));
+    return w;
+}
+
+// Whether the instructions name the garnish: some word of its name (other
+// than "and") begins a word of the text. Loose on purpose: "a lemon twist"
+// may read "a twist of lemon peel".
+bool namesGarnish(const std::string &instructions, const std::string &garnish)
+{
+    const std::vector<std::string> text = words(instructions);
+    for (const std::string &w : words(garnish)) {
+        if (w == "and")
+            continue;
+        const std::string s = stem(w);
+        if (std::any_of(text.begin(), text.end(), [&](const std::string &t) { return t.starts_with(s); }))
+            return true;
+    }
+    return false;
 }
 
 bool isColour(const std::string &s)
@@ -177,6 +216,7 @@ public:
             m_ingredientByName.emplace(m_data.ingredients[i].name, i);
             m_ingredientByCode.emplace(m_data.ingredients[i].code, i);
         }
+        readGlasses(m_dir / "glasses.txt");
         readTextEntries(m_dir / "garnishes.txt", TableId::Garnishes, m_data.garnishes);
         if (fs::exists(m_dir / "dictionary.txt"))
             readTextEntries(m_dir / "dictionary.txt", TableId::Dictionary, m_data.terms);
@@ -269,6 +309,37 @@ private:
         }
     }
 
+    void readGlasses(const fs::path &file)
+    {
+        for (const Block &block : blocks(file)) {
+            if (const Status s = datasource::checkKeys(block, {"NAME", "CAPACITY"}, {"NAME", "CAPACITY"}); !s) {
+                m_faults.add(s);
+                continue;
+            }
+            const int capacity = number(block, "CAPACITY", 999);
+            if (capacity == 0)
+                m_faults.add(block.where(block.find("CAPACITY")->line, "CAPACITY must be 1 or more"));
+            m_glassNames.push_back(block.find("NAME")->value);
+            m_glassCapacity.push_back(capacity);
+        }
+    }
+
+    // The liquid must fit the glass, leaving a third of it for the ice when
+    // the drink is served on ice. Grams of fruit, yoghurt and the like are
+    // muddled or blended into the drink: ten grams count as one centilitre.
+    void checkVolume(const Block &block, int glass, int ice, int volume)
+    {
+        if (glass < 0 || ice < 0 || m_glassCapacity[std::size_t(glass)] <= 0)
+            return;
+        const int capacity = m_glassCapacity[std::size_t(glass)];
+        const int room = ice == 0 ? capacity : capacity * 2 / 3;
+        if (volume > room)
+            m_faults.add(block.where(block.find("GLASS")->line,
+                                     "the drink holds " + std::to_string(volume) + " cl, the " + m_glassNames[std::size_t(glass)]
+                                         + " glass takes " + std::to_string(room) + " cl"
+                                         + (ice == 0 ? "" : " beside the ice")));
+    }
+
     void readTextEntries(const fs::path &file, TableId table, std::vector<TextEntry> &into)
     {
         const std::size_t nameWidth = fieldWidth(table, entry::NAME);
@@ -295,7 +366,7 @@ private:
     }
 
     // "<quantity> <unit> | <name>" or "- | <name>" into a slot.
-    void readLine(const Block &block, const Field &field, Recipe &recipe, int &liquidTotal)
+    void readLine(const Block &block, const Field &field, Recipe &recipe, int &liquidTotal, int &grams)
     {
         const auto bar = field.value.find('|');
         if (bar == std::string::npos) {
@@ -334,6 +405,8 @@ private:
         recipe.slots.push_back({ing.code, quantity});
         if (ing.kind == 0)
             liquidTotal += quantity;
+        if (ing.kind == 1)
+            grams += quantity;
     }
 
     void readRecipes(const fs::path &file)
@@ -370,16 +443,17 @@ private:
                 if (recipe.garnish == 0)
                     m_faults.add(block.where(g->line, "unknown garnish \"" + g->value + "\""));
             }
-            word(block, "GLASS", kGlasses);
-            word(block, "ICE", kIceWords);
+            const int glass = word(block, "GLASS", m_glassNames);
+            const int ice = word(block, "ICE", kIceWords);
             checkColour(block);
 
             const auto lines = block.all("ING");
             if (lines.size() > std::size_t(kMaxIngredients))
                 m_faults.add(block.where(lines[kMaxIngredients]->line, "more than 20 ingredient lines"));
-            int liquidTotal = 0;
+            int liquidTotal = 0, grams = 0;
             for (const Field *line : lines)
-                readLine(block, *line, recipe, liquidTotal);
+                readLine(block, *line, recipe, liquidTotal, grams);
+            checkVolume(block, glass, ice, liquidTotal + grams / 10);
             recipe.alcohol = AlcoholContent(recipe.slots, lookup(), kDefaultDashDivisor);
 
             const Field *code = block.find("CODE");
@@ -389,6 +463,8 @@ private:
                 m_faults.add(block.where(code->line, "CODE " + code->value + ": " + fault));
 
             std::string instructions = block.find("DO")->value;
+            if (const Field *g = block.find("GARNISH"); g && !namesGarnish(instructions, g->value))
+                m_faults.add(block.where(g->line, "the instructions never name the garnish \"" + g->value + "\""));
             const Field *note = block.find("NOTE");
             recipe.memo = JoinInstructions(crlf(instructions), note ? crlf(note->value) : std::string());
             m_data.recipes.push_back(std::move(recipe));
@@ -460,6 +536,8 @@ private:
     std::map<int, std::string> m_codeSeen;
     std::map<std::string, std::string> m_recipeNames;
     std::map<int, std::string> m_photoSeen;
+    std::vector<std::string> m_glassNames; // in file order
+    std::vector<int> m_glassCapacity;      // cl, beside the names
 };
 
 } // namespace
