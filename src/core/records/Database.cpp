@@ -56,6 +56,15 @@ Status Database::open(const std::string &dataDirectory)
     return {};
 }
 
+std::vector<std::string> Database::damage() const
+{
+    std::vector<std::string> reasons;
+    for (const xbase::Table *t : {&m_re, &m_zu, &m_de, &m_ba})
+        if (t->isOpen() && !t->damage().empty())
+            reasons.push_back(t->damage());
+    return reasons;
+}
+
 Status Database::close()
 {
     Status result;

@@ -5,6 +5,7 @@
 #include "core/xbase/Table.h"
 
 #include <string>
+#include <vector>
 
 namespace tarvo {
 
@@ -29,6 +30,9 @@ public:
     // Commits pending changes and closes every table.
     Status close();
     bool isOpen() const { return m_re.isOpen(); }
+    // What is damaged in the open tables, one reason per table; such a table
+    // reads what it can and refuses changes.
+    std::vector<std::string> damage() const;
     const std::string &dataDirectory() const { return m_directory; }
 
     // Opens K_D.DBF in the data directory, creating it when it is missing.

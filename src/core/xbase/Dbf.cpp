@@ -46,6 +46,10 @@ bool versionKnown(std::uint8_t v)
     }
 }
 
+// The backlink Visual FoxPro (and python's dbf module) keep after the
+// descriptors; dBASE III sometimes pads one byte instead.
+constexpr std::size_t kFoxProBacklink = 263;
+
 bool versionHasFptMemo(std::uint8_t v)
 {
     return v == 0xF5 || v == 0x30 || v == 0x31;
@@ -136,21 +140,22 @@ int DbfLayout::fieldIndex(std::string_view name) const
 Result<DbfLayout> parseDbf(const char *data, std::size_t size)
 {
     if (size < kFileHeaderSize + 1)
-        return Error{"The table file is too short for a header."};
+        return Error{"too short for a table header"};
     DbfLayout l;
     l.version = std::uint8_t(data[0]);
     if (!versionKnown(l.version))
-        return Error{"Unknown table file version " + hexByte(l.version) + "."};
+        return Error{"unknown version " + hexByte(l.version)};
     l.declaredCount = le32(data + 4);
     l.headerLength = le16(data + 8);
     l.recordLength = le16(data + 10);
     l.codePage = std::uint8_t(data[29]);
     if (l.headerLength < kFileHeaderSize + kDescriptorSize + 1)
-        return Error{"The table header length is too small."};
+        return Error{"the header length " + std::to_string(l.headerLength) + " is too small"};
     if (l.headerLength > size)
-        return Error{"The table header is longer than the file."};
+        return Error{"the header length " + std::to_string(l.headerLength)
+                     + " is longer than the file"};
     if (l.recordLength < 2)
-        return Error{"The table record length is too small."};
+        return Error{"the record length " + std::to_string(l.recordLength) + " is too small"};
 
     std::size_t pos = kFileHeaderSize;
     int recordUse = 1;
@@ -161,7 +166,7 @@ Result<DbfLayout> parseDbf(const char *data, std::size_t size)
             break;
         }
         if (pos + kDescriptorSize > l.headerLength)
-            return Error{"A field descriptor runs past the end of the table header."};
+            return Error{"a field descriptor runs past the end of the header"};
         const char *d = data + pos;
         Field f;
         std::size_t n = 0;
@@ -172,9 +177,9 @@ Result<DbfLayout> parseDbf(const char *data, std::size_t size)
             || !std::all_of(f.name.begin(), f.name.end(), [](char c) {
                    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
                }))
-            return Error{"A field descriptor has an invalid name."};
+            return Error{"a field descriptor has an invalid name"};
         if (!knownType(d[11]))
-            return Error{"Field " + f.name + " has an unsupported type."};
+            return Error{"field " + f.name + " has an unsupported type"};
         f.type = FieldType(d[11]);
         f.width = std::uint8_t(d[16]);
         f.decimals = std::uint8_t(d[17]);
@@ -183,22 +188,54 @@ Result<DbfLayout> parseDbf(const char *data, std::size_t size)
         if (Status s = checkWidth(f); !s)
             return Error{s.errorString()};
         if (f.type == FieldType::Memo && !versionHasFptMemo(l.version))
-            return Error{"Memo field " + f.name + " needs an FPT memo file, which version "
-                         + hexByte(l.version) + " tables do not have."};
+            return Error{"memo field " + f.name + " needs an FPT memo file, which version "
+                         + hexByte(l.version) + " tables do not have"};
         f.offset = recordUse;
+        // FoxPro keeps each field's place in the record; dBASE leaves
+        // unrelated bytes there, so only the FoxPro versions are held to it.
+        if (const std::uint32_t stored = le32(d + 12);
+            versionHasFptMemo(l.version) && stored != 0 && stored != std::uint32_t(f.offset))
+            return Error{"field " + f.name + " says it lies at byte " + std::to_string(stored)
+                         + " of a record, its width puts it at " + std::to_string(f.offset)};
         recordUse += f.width;
         if (recordUse > l.recordLength)
-            return Error{"The fields are wider than the table's record length."};
+            return Error{"the fields are wider than the record length "
+                         + std::to_string(l.recordLength)};
         l.fields.push_back(std::move(f));
         pos += kDescriptorSize;
     }
     if (!terminated)
-        return Error{"The table header has no end of field descriptors."};
+        return Error{"the header has no end of field descriptors"};
     if (l.fields.empty())
-        return Error{"The table has no fields."};
+        return Error{"the table has no fields"};
+    // Writes land where these lengths say, so they must agree with the
+    // fields exactly: the header ends at its terminator (plus the padding
+    // byte of dBASE or the 263-byte backlink of FoxPro), a record is the
+    // deletion flag and the fields.
+    const std::size_t extra = l.headerLength - (pos + 1);
+    if (extra != 0 && extra != 1 && extra != kFoxProBacklink)
+        return Error{"the header length " + std::to_string(l.headerLength) + " does not match its "
+                     + std::to_string(l.fields.size()) + " field descriptors"};
+    if (l.recordLength != recordUse)
+        return Error{"the record length " + std::to_string(l.recordLength)
+                     + " does not match its fields (" + std::to_string(recordUse) + " bytes)"};
 
-    const std::size_t present = (size - l.headerLength) / l.recordLength;
-    l.recordCount = std::uint32_t(std::min<std::size_t>(l.declaredCount, present));
+    // After the records: nothing, the end-of-file mark, or what an append
+    // cut short left behind (not counted). The last record may lack its
+    // tail when another tool wrote it; it reads as blanks there.
+    const std::size_t body = size - l.headerLength;
+    const std::size_t complete = body / l.recordLength;
+    const std::size_t lastStart = l.headerLength + complete * l.recordLength;
+    const bool shortLast = body % l.recordLength != 0 && complete + 1 == l.declaredCount
+        && (data[lastStart] == kRecordLive || data[lastStart] == kRecordDeleted);
+    if (l.declaredCount <= complete || shortLast) {
+        l.recordCount = l.declaredCount;
+        l.shortLastRecord = shortLast;
+    } else {
+        l.recordCount = std::uint32_t(complete);
+        l.damage = "the header promises " + std::to_string(l.declaredCount)
+            + " records, the file holds " + std::to_string(complete);
+    }
     return l;
 }
 

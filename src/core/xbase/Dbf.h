@@ -57,6 +57,10 @@ struct DbfLayout {
     std::uint16_t recordLength = 0;
     std::uint8_t codePage = 0;
     std::vector<Field> fields;
+    // The file ends inside the last counted record (see parseDbf).
+    bool shortLastRecord = false;
+    // Why the table may be read but must not be written; empty when sound.
+    std::string damage;
 
     bool hasMemo() const;
     // Case-insensitive; -1 when the table has no such field.
@@ -66,10 +70,12 @@ struct DbfLayout {
     }
 };
 
-// Reads the header of a DBF image (the whole file or at least its header and
-// records). A header that contradicts itself is an error; a record count
-// larger than the file holds is cut to the complete records present, which
-// is what an append interrupted before its count was written leaves behind.
+// Reads the header of a DBF image (the whole file). A header that
+// contradicts itself or its fields is an error (a short phrase, without the
+// file's name). Records beyond the stated count are ignored: an append
+// interrupted before its count was written leaves them. A count larger than
+// the file holds is cut to the complete records present and reported in
+// `damage`; a last record merely cut short (as some tools write it) is not.
 Result<DbfLayout> parseDbf(const char *data, std::size_t size);
 
 // Checks a field list for creating a table: names, kinds and widths.

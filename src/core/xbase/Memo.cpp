@@ -25,12 +25,15 @@ void putBe32(std::string &s, std::size_t at, std::uint32_t v)
 Result<MemoHeader> parseMemoHeader(const char *data, std::size_t size)
 {
     if (size < kMemoHeaderSize)
-        return Error{"The memo file is too short for a header."};
+        return Error{"too short for a memo file header"};
     MemoHeader h;
     h.nextFree = be32(data);
     h.blockSize = std::uint16_t(std::uint8_t(data[6]) << 8 | std::uint8_t(data[7]));
-    if (h.blockSize == 0)
-        return Error{"The memo file states a block size of 0."};
+    if (h.blockSize < kMinMemoBlockSize || h.blockSize > kMaxMemoBlockSize) {
+        h.damage = "the memo block size " + std::to_string(h.blockSize) + " is not possible";
+        if (h.blockSize == 0)
+            return h; // nothing can be read, and nothing will be written
+    }
     const std::uint64_t firstData = (kMemoHeaderSize + h.blockSize - 1) / h.blockSize;
     const std::uint64_t pastEnd = (std::uint64_t(size) + h.blockSize - 1) / h.blockSize;
     // New memos go after the end of the file whatever the header says: a
@@ -38,7 +41,7 @@ Result<MemoHeader> parseMemoHeader(const char *data, std::size_t size)
     // file) would leave a hole of any size.
     const std::uint64_t next = std::max(firstData, pastEnd);
     if (next > 0xFFFFFFFFu)
-        return Error{"The memo file is too large."};
+        return Error{"the memo file is too large"};
     h.nextFree = std::uint32_t(next);
     return h;
 }
@@ -48,12 +51,12 @@ Result<std::string> readMemo(const char *data, std::size_t size, std::uint16_t b
 {
     const std::uint64_t at = std::uint64_t(block) * blockSize;
     if (block == 0 || at < kMemoHeaderSize)
-        return Error{"A memo refers to the memo file header."};
+        return Error{"a memo lies in the memo file's header"};
     if (at + kMemoBlockHeaderSize > size)
-        return Error{"A memo refers to a block past the end of the memo file."};
+        return Error{"a memo lies past the end of the memo file"};
     const std::uint32_t length = be32(data + at + 4);
     if (length > size - at - kMemoBlockHeaderSize)
-        return Error{"A memo runs past the end of the memo file."};
+        return Error{"a memo runs past the end of the memo file"};
     return std::string(data + at + kMemoBlockHeaderSize, length);
 }
 
@@ -92,10 +95,10 @@ Result<std::uint32_t> parseMemoReference(std::string_view bytes)
     std::uint64_t n = 0;
     for (std::size_t i = b; i < e; ++i) {
         if (bytes[i] < '0' || bytes[i] > '9')
-            return Error{"A memo field holds no block number."};
+            return Error{"a memo field holds no block number"};
         n = n * 10 + std::uint64_t(bytes[i] - '0');
         if (n > 0xFFFFFFFFu)
-            return Error{"A memo block number is too large."};
+            return Error{"a memo block number is too large"};
     }
     return std::uint32_t(n);
 }

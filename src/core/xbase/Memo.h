@@ -18,16 +18,24 @@ inline constexpr std::uint16_t kMemoBlockSize = 64;
 inline constexpr std::uint32_t kMemoTypeText = 1;
 inline constexpr std::size_t kMemoBlockHeaderSize = 8;
 
+// Block sizes that xBase tools write; outside them the header is damaged.
+inline constexpr std::uint16_t kMinMemoBlockSize = 32;
+inline constexpr std::uint16_t kMaxMemoBlockSize = 16384;
+
 struct MemoHeader {
     std::uint32_t nextFree = 0;
     std::uint16_t blockSize = kMemoBlockSize;
+    // Why memos may be read but not written; empty when the header is sound.
+    std::string damage;
 };
 
 // Reads the memo file header. The next free block is the first one after the
-// file's end, so that new memos never overwrite old ones.
+// file's end, so that new memos never overwrite old ones. A block size
+// outside the usual range is reported in `damage`.
 Result<MemoHeader> parseMemoHeader(const char *data, std::size_t size);
 
-// The text of the memo starting at `block` of a memo file image.
+// The text of the memo starting at `block` of a memo file image. Errors are
+// short phrases without the file's name.
 Result<std::string> readMemo(const char *data, std::size_t size, std::uint16_t blockSize,
                              std::uint32_t block);
 

@@ -84,19 +84,41 @@ Status readAll(int fd, std::vector<char> &out, const std::string &path)
     return {};
 }
 
+std::string baseName(const std::string &path)
+{
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
 // Opens a file and takes the exclusive lock that keeps a second copy of the
-// program (or a second table object) away from it.
+// program (or a second table object) away from it. Errors name the file, not
+// its directory, so that they read well in a message.
 Result<int> openLocked(const std::string &path, bool readOnly, bool create)
 {
     const int flags = (readOnly ? O_RDONLY : O_RDWR) | O_CLOEXEC | (create ? O_CREAT : 0);
     const int fd = ::open(path.c_str(), flags, 0644);
-    if (fd < 0)
-        return systemError("Cannot open", path);
+    if (fd < 0) {
+        if (errno == ENOENT)
+            return Error{baseName(path) + " is missing"};
+        return Error{baseName(path) + ": " + std::strerror(errno)};
+    }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         ::close(fd);
-        return Error{"The table file " + path + " is in use."};
+        return Error{baseName(path) + " is in use by another Tarvo Cocktails"};
     }
     return fd;
+}
+
+std::uint32_t le32At(const char *p)
+{
+    return std::uint32_t(std::uint8_t(p[0])) | std::uint32_t(std::uint8_t(p[1])) << 8
+        | std::uint32_t(std::uint8_t(p[2])) << 16 | std::uint32_t(std::uint8_t(p[3])) << 24;
+}
+
+off_t fileSize(int fd)
+{
+    struct stat st {};
+    return ::fstat(fd, &st) == 0 ? st.st_size : 0;
 }
 
 std::string_view trimmed(std::string_view s)
@@ -214,14 +236,19 @@ Status Table::open()
     };
     if (Status s = readAll(m_dbf, m_data, path); !s)
         return fail(s);
+    const std::string dbfName = baseName(path);
     Result<DbfLayout> layout = parseDbf(m_data.data(), m_data.size());
     if (!layout)
-        return fail(Error{path + ": " + layout.errorString()});
+        return fail(Error{dbfName + ": " + layout.errorString()});
     m_layout = std::move(*layout);
-    m_data.resize(m_layout.recordOffset(m_layout.recordCount + 1));
+    // A short last record reads as blanks where the file ends.
+    m_data.resize(m_layout.recordOffset(m_layout.recordCount + 1), ' ');
+    if (!m_layout.damage.empty())
+        m_damage = dbfName + ": " + m_layout.damage;
 
     if (m_layout.hasMemo()) {
         const std::string memoFile = memoPath();
+        const std::string memoName = baseName(memoFile);
         Result<int> mfd = openLocked(memoFile, m_readOnly, false);
         if (!mfd)
             return fail(Error{mfd.errorString()});
@@ -230,14 +257,48 @@ Status Table::open()
             return fail(s);
         Result<MemoHeader> header = parseMemoHeader(m_memoData.data(), m_memoData.size());
         if (!header)
-            return fail(Error{memoFile + ": " + header.errorString()});
+            return fail(Error{memoName + ": " + header.errorString()});
         m_blockSize = header->blockSize;
         m_nextFreeBlock = header->nextFree;
+        if (m_damage.empty() && !header->damage.empty())
+            m_damage = memoName + ": " + header->damage;
+        if (m_damage.empty())
+            m_damage = checkMemoReferences();
     }
     for (Tag &tag : m_tags)
         tag.stale = true;
     goTop();
     return {};
+}
+
+std::string Table::checkMemoReferences() const
+{
+    std::uint32_t bad = 0, first = 0;
+    std::string why;
+    for (std::uint32_t r = 1; r <= m_layout.recordCount; ++r)
+        for (const Field &f : m_layout.fields) {
+            if (f.type != FieldType::Memo)
+                continue;
+            Result<std::uint32_t> block =
+                parseMemoReference(std::string_view(record(r) + f.offset, std::size_t(f.width)));
+            std::string error = block ? std::string() : block.errorString();
+            if (block && *block != 0)
+                if (Result<std::string> text = readMemo(m_memoData.data(), m_memoData.size(), m_blockSize, *block);
+                    !text)
+                    error = text.errorString();
+            if (error.empty())
+                continue;
+            if (bad++ == 0) {
+                first = r;
+                why = error;
+            }
+        }
+    if (bad == 0)
+        return {};
+    std::string text = baseName(memoPath()) + ": record " + std::to_string(first) + ": " + why;
+    if (bad > 1)
+        text += " (" + std::to_string(bad) + " memos in all)";
+    return text;
 }
 
 Status Table::close()
@@ -259,6 +320,7 @@ Status Table::close()
 void Table::resetState()
 {
     m_layout = DbfLayout{};
+    m_damage.clear();
     m_data.clear();
     m_memoData.clear();
     m_blockSize = 0;
@@ -268,6 +330,7 @@ void Table::resetState()
     m_bof = false;
     m_editing = m_appending = false;
     m_buffer.clear();
+    m_original.clear();
     m_pendingMemos.clear();
     m_tags.clear();
     m_order = 0;
@@ -634,6 +697,8 @@ Status Table::ensureWritable() const
         return Error{"The table is not open."};
     if (m_readOnly)
         return Error{"The table " + dbfPath() + " is open read-only."};
+    if (!m_damage.empty())
+        return Error{m_damage + "; the table is open for reading only."};
     return {};
 }
 
@@ -643,11 +708,58 @@ Status Table::beginEdit()
         return s;
     if (m_editing)
         return {};
-    const char *r = currentRecord();
-    if (!r)
+    if (!currentRecord())
         return Error{"There is no current record to edit."};
+    if (Status s = syncWithFile(); !s)
+        return s;
+    const char *r = record(m_recno);
     m_buffer.assign(r, r + m_layout.recordLength);
+    m_original = m_buffer;
     m_editing = true;
+    return {};
+}
+
+Status Table::syncWithFile()
+{
+    // Another program (python's dbf, a spreadsheet) may have written since
+    // open: take in the records it appended, the current record as it is
+    // now and the memos it added, so that a commit changes only our fields.
+    char header[kFileHeaderSize];
+    const ssize_t got = ::pread(m_dbf, header, sizeof header, 0);
+    if (got != ssize_t(sizeof header))
+        return systemError("Cannot read", dbfPath());
+    const off_t size = fileSize(m_dbf);
+    const std::uint64_t body = size > off_t(m_layout.headerLength) ? std::uint64_t(size) - m_layout.headerLength : 0;
+    const std::uint32_t inFile = std::uint32_t(std::min<std::uint64_t>(le32At(header + 4), body / m_layout.recordLength));
+    if (inFile > m_layout.recordCount) {
+        const std::size_t from = m_data.size();
+        m_data.resize(m_layout.recordOffset(inFile + 1));
+        const std::size_t want = m_data.size() - from;
+        if (::pread(m_dbf, m_data.data() + from, want, off_t(from)) != ssize_t(want)) {
+            m_data.resize(from);
+            return systemError("Cannot read", dbfPath());
+        }
+        m_layout.recordCount = inFile;
+        for (Tag &tag : m_tags)
+            tag.stale = true;
+    }
+    if (!m_appending && m_recno >= 1 && m_recno <= m_layout.recordCount) {
+        const std::size_t at = m_layout.recordOffset(m_recno);
+        const std::uint64_t end = std::min<std::uint64_t>(at + m_layout.recordLength, std::uint64_t(size));
+        if (end > at) {
+            std::vector<char> now(std::size_t(end - at));
+            if (::pread(m_dbf, now.data(), now.size(), off_t(at)) != ssize_t(now.size()))
+                return systemError("Cannot read", dbfPath());
+            markTagsStale(m_data.data() + at, now.data());
+            std::copy(now.begin(), now.end(), m_data.begin() + std::ptrdiff_t(at));
+        }
+    }
+    if (m_memo >= 0 && std::uint64_t(fileSize(m_memo)) != m_memoData.size()) {
+        if (Status s = readAll(m_memo, m_memoData, memoPath()); !s)
+            return s;
+        const std::uint64_t end = (m_memoData.size() + m_blockSize - 1) / m_blockSize;
+        m_nextFreeBlock = std::uint32_t(std::max<std::uint64_t>(m_nextFreeBlock, std::min<std::uint64_t>(end, 0xFFFFFFFFu)));
+    }
     return {};
 }
 
@@ -750,6 +862,7 @@ Status Table::appendBlank()
     if (m_layout.recordCount >= 0x7FFFFFFFu)
         return Error{"The table " + dbfPath() + " is full."};
     m_buffer.assign(m_layout.recordLength, ' ');
+    m_original.clear();
     m_editing = m_appending = true;
     m_recno = m_layout.recordCount + 1;
     m_eof = m_bof = false;
@@ -799,6 +912,8 @@ Status Table::commit()
         return {};
     if (Status s = ensureWritable(); !s)
         return s;
+    if (Status s = syncWithFile(); !s)
+        return s;
     for (const auto &[field, text] : m_pendingMemos) {
         const Field &f = m_layout.fields[std::size_t(field)];
         if (memoHolds(m_buffer.data() + f.offset, f.width, text))
@@ -810,28 +925,59 @@ Status Table::commit()
         const std::string ref = makeMemoReference(block, f.width);
         std::copy(ref.begin(), ref.end(), m_buffer.begin() + f.offset);
     }
-    const std::uint64_t offset = m_layout.recordOffset(m_recno);
+    if (m_layout.shortLastRecord) {
+        // Complete the short last record in the file before anything goes
+        // after it or into it.
+        const std::uint64_t end = m_layout.recordOffset(m_layout.recordCount + 1);
+        const std::uint64_t size = std::uint64_t(fileSize(m_dbf));
+        if (size < end)
+            if (Status s = writeAll(m_dbf, size, std::string(std::size_t(end - size), ' '), dbfPath()); !s)
+                return s;
+        m_layout.shortLastRecord = false;
+    }
     if (m_appending) {
         // Record (with the end-of-file mark) first, count second: an append
-        // cut short is simply not counted.
+        // cut short is simply not counted. It goes after every record,
+        // those another program appended meanwhile included.
+        m_recno = m_layout.recordCount + 1;
         std::string bytes(m_buffer.begin(), m_buffer.end());
         bytes.push_back(kEndOfFile);
-        if (Status s = writeAll(m_dbf, offset, bytes, dbfPath()); !s)
+        if (Status s = writeAll(m_dbf, m_layout.recordOffset(m_recno), bytes, dbfPath()); !s)
             return s;
         if (Status s = writeAll(m_dbf, 1, makeCountBytes(m_layout.recordCount + 1), dbfPath()); !s)
             return s;
         m_data.insert(m_data.end(), m_buffer.begin(), m_buffer.end());
         ++m_layout.recordCount;
         markTagsStale(nullptr, m_buffer.data());
-    } else {
-        if (Status s = writeAll(m_dbf, offset, std::string_view(m_buffer.data(), m_buffer.size()), dbfPath()); !s)
-            return s;
-        char *r = m_data.data() + offset;
-        markTagsStale(r, m_buffer.data());
-        std::copy(m_buffer.begin(), m_buffer.end(), r);
+    } else if (Status s = writeChangedFields(); !s) {
+        return s;
     }
     m_editing = m_appending = false;
     m_pendingMemos.clear();
+    return {};
+}
+
+Status Table::writeChangedFields()
+{
+    // Only the bytes this edit changed go to the file (and into the record
+    // as it is now), so what another writer changed in other fields stays.
+    const std::size_t offset = m_layout.recordOffset(m_recno);
+    char *r = m_data.data() + offset;
+    std::vector<char> merged(r, r + m_layout.recordLength);
+    const auto span = [&](std::size_t from, std::size_t width) -> Status {
+        if (std::equal(m_buffer.begin() + std::ptrdiff_t(from), m_buffer.begin() + std::ptrdiff_t(from + width),
+                       m_original.begin() + std::ptrdiff_t(from)))
+            return {};
+        std::copy_n(m_buffer.begin() + std::ptrdiff_t(from), width, merged.begin() + std::ptrdiff_t(from));
+        return writeAll(m_dbf, offset + from, std::string_view(m_buffer.data() + from, width), dbfPath());
+    };
+    if (Status s = span(0, 1); !s)
+        return s;
+    for (const Field &f : m_layout.fields)
+        if (Status s = span(std::size_t(f.offset), std::size_t(f.width)); !s)
+            return s;
+    markTagsStale(r, merged.data());
+    std::copy(merged.begin(), merged.end(), r);
     return {};
 }
 
@@ -849,6 +995,8 @@ Status Table::setDeletionFlag(char flag)
     if (Status s = ensureWritable(); !s)
         return s;
     if (Status s = commit(); !s)
+        return s;
+    if (Status s = syncWithFile(); !s)
         return s;
     if (m_eof || m_recno < 1 || m_recno > m_layout.recordCount)
         return Error{"There is no current record."};

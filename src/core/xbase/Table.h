@@ -52,7 +52,9 @@ private:
 //
 // Editing: beginEdit() or appendBlank() start a change of the current record
 // (a replace call begins it when needed), the replace calls change the record
-// in memory, commit() writes it: the record first, then the header's count.
+// in memory, commit() writes it: the fields that changed (so that another
+// program's change to other fields survives), or a new record and then the
+// header's count.
 // A table has one format (FoxPro DBF with an FPT memo file and no index
 // files), so there is no table type to choose. Moving
 // to another record, closing or appending commits a pending change first
@@ -88,6 +90,16 @@ public:
     // Commits a pending change and closes. Does nothing when closed.
     Status close();
     bool isOpen() const { return m_dbf >= 0; }
+    // Why the open table is damaged ("RE.DBF: the header promises ..."), or
+    // empty. A damaged table reads what it can and refuses every change.
+    const std::string &damage() const { return m_damage; }
+    // Keeps the open table from being written because something it depends
+    // on is damaged; `reason` becomes damage() unless that already says why.
+    void markDamaged(const std::string &reason)
+    {
+        if (m_damage.empty())
+            m_damage = reason;
+    }
 
     const std::vector<Field> &fields() const { return m_layout.fields; }
     // Case-insensitive; -1 when there is no such field.
@@ -201,6 +213,9 @@ private:
     Status commitBeforeMove();
     Status ensureWritable() const;
     Status startEdit();
+    Status syncWithFile();
+    Status writeChangedFields();
+    std::string checkMemoReferences() const;
     Status writeMemo(std::string_view text, std::uint32_t &block);
     bool memoHolds(const char *reference, int width, std::string_view text) const;
     Status putField(int field, std::string_view bytes);
@@ -215,6 +230,7 @@ private:
     int m_dbf = -1;
     int m_memo = -1;
     DbfLayout m_layout;
+    std::string m_damage;
     std::vector<char> m_data;     // the DBF file: header and records
     std::vector<char> m_memoData; // the memo file
     std::uint16_t m_blockSize = 0;
@@ -227,6 +243,7 @@ private:
     bool m_editing = false;
     bool m_appending = false;
     std::vector<char> m_buffer;                   // the record being changed
+    std::vector<char> m_original;                 // ... as it was when the change began
     std::map<int, std::string> m_pendingMemos;    // field -> new memo text
 
     std::vector<Tag> m_tags;
