@@ -17,11 +17,12 @@ Database::~Database()
     close();
 }
 
-Status Database::openTable(xbase::Table &table, TableId id, BoundTable &view)
+Status Database::openTable(xbase::Table &table, TableId id, BoundTable &view, const std::string &directory,
+                           bool readOnly)
 {
-    table.setDirectory(m_directory);
+    table.setDirectory(directory);
     table.setTableName(tableName(id));
-    table.setReadOnly(m_readOnly);
+    table.setReadOnly(readOnly);
     if (id == TableId::Recipes)
         table.setPassword(kRecipeTablePassword);
     if (Status s = table.open(); !s)
@@ -37,13 +38,13 @@ Status Database::open(const std::string &dataDirectory)
 {
     close();
     m_directory = dataDirectory;
-    Status s = openTable(m_re, TableId::Recipes, m_recipes);
+    Status s = openTable(m_re, TableId::Recipes, m_recipes, m_directory, m_readOnly);
     if (s)
-        s = openTable(m_zu, TableId::Ingredients, m_ingredients);
+        s = openTable(m_zu, TableId::Ingredients, m_ingredients, m_directory, m_readOnly);
     if (s)
-        s = openTable(m_de, TableId::Garnishes, m_garnishes);
+        s = openTable(m_de, TableId::Garnishes, m_garnishes, m_directory, m_readOnly);
     if (s)
-        s = openTable(m_ba, TableId::Dictionary, m_dictionary);
+        s = openTable(m_ba, TableId::Dictionary, m_dictionary, m_directory, m_readOnly);
     if (s)
         s = m_zu.buildIndexTag(zu::IndexTag, zu::INDEX);
     if (s)
@@ -74,16 +75,18 @@ Status Database::close()
     return result;
 }
 
-Status Database::openPrintTable()
+Status Database::openPrintTable(const std::string &directory)
 {
     if (m_kd.isOpen())
         return {};
+    const std::string dir = directory.empty() ? m_directory : directory;
+    const bool readOnly = m_readOnly && dir == m_directory;
     std::error_code ec;
-    const std::filesystem::path path = std::filesystem::path(m_directory) / tableName(TableId::Print);
+    const std::filesystem::path path = std::filesystem::path(dir) / tableName(TableId::Print);
     if (!std::filesystem::exists(path, ec))
-        if (Status s = createTable(m_directory, TableId::Print); !s)
+        if (Status s = createTable(dir, TableId::Print); !s)
             return s;
-    return openTable(m_kd, TableId::Print, m_print);
+    return openTable(m_kd, TableId::Print, m_print, dir, readOnly);
 }
 
 Status Database::closePrintTable()

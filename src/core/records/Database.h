@@ -35,8 +35,10 @@ public:
     std::vector<std::string> damage() const;
     const std::string &dataDirectory() const { return m_directory; }
 
-    // Opens K_D.DBF in the data directory, creating it when it is missing.
-    Status openPrintTable();
+    // Opens K_D.DBF in `directory` (empty: the data directory), creating it
+    // when it is missing. A directory other than the data directory is
+    // opened for writing even in read-only mode (a print job's scratch copy).
+    Status openPrintTable(const std::string &directory = {});
     Status closePrintTable();
 
     xbase::Environment &environment() { return m_environment; }
@@ -50,7 +52,8 @@ public:
     static Status createAll(const std::string &dataDirectory);
 
 private:
-    Status openTable(xbase::Table &table, TableId id, BoundTable &view);
+    Status openTable(xbase::Table &table, TableId id, BoundTable &view, const std::string &directory,
+                     bool readOnly);
 
     xbase::Environment m_environment;
     xbase::Table m_re;
