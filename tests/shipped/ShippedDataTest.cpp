@@ -134,11 +134,11 @@ TEST_F(ShippedData, HasTheAdvertisedSize)
 {
     const auto alcoholFree = std::count_if(data().recipes.begin(), data().recipes.end(),
                                            [](const Recipe &r) { return r.alk == 0; });
-    EXPECT_GE(data().recipes.size(), 500u);
-    EXPECT_GE(alcoholFree, 60);
-    EXPECT_GE(data().ingredients.size(), 250u);
-    EXPECT_GE(data().garnishes.size(), 60u);
-    EXPECT_GE(data().terms.size(), 150u);
+    EXPECT_GE(data().recipes.size(), 750u);
+    EXPECT_GE(alcoholFree, 100);
+    EXPECT_GE(data().ingredients.size(), 300u);
+    EXPECT_GE(data().garnishes.size(), 80u);
+    EXPECT_GE(data().terms.size(), 250u);
 }
 
 TEST_F(ShippedData, RecipeIngredientsExistAndAreMeasuredByTheirKind)
@@ -233,19 +233,21 @@ TEST_F(ShippedData, AssistantCodesFitTheDrinks)
     }
 }
 
-TEST_F(ShippedData, EveryAssistantAnswerFindsADrink)
+// Two drinks at least for every answer, so the assistant always offers a choice.
+TEST_F(ShippedData, EveryAssistantAnswerFindsTwoDrinks)
 {
-    std::set<int> answered;
+    std::map<int, int> answered;
     for (const Recipe &r : data().recipes)
-        answered.insert(r.canr);
+        ++answered[r.canr];
     std::vector<int> missing;
     for (int o = 1; o <= 4; ++o)
         for (int f = 1; f <= 4; ++f)
             for (int a = 1; a <= 4; ++a)
                 for (int q = 1; q <= 3; ++q)
-                    if (!answered.count(o * 1000 + f * 100 + a * 10 + q))
+                    if (answered[o * 1000 + f * 100 + a * 10 + q] < 2)
                         missing.push_back(o * 1000 + f * 100 + a * 10 + q);
-    EXPECT_TRUE(missing.empty()) << missing.size() << " codes without a drink, the first " << missing.front();
+    EXPECT_TRUE(missing.empty()) << missing.size() << " codes with fewer than two drinks, the first "
+                                 << (missing.empty() ? 0 : missing.front());
 }
 
 TEST_F(ShippedData, ShippedRecipesHaveTheirPhotoAndNoUserState)
