@@ -35,7 +35,7 @@ std::string storedName(const std::string &name)
 
 } // namespace
 
-CategoryLists parseCategoryLists(const std::string &bytes)
+CategoryLists parseCategoryLists(const std::string &bytes, std::string *damage)
 {
     CategoryLists lists;
     std::vector<std::string> *current = &lists.categories;
@@ -47,6 +47,8 @@ CategoryLists parseCategoryLists(const std::string &bytes)
         else
             current->push_back(name);
     }
+    if (damage && current != &lists.flavors)
+        *damage = "the line that separates the categories from the flavors is missing";
     return lists;
 }
 
@@ -61,10 +63,10 @@ std::string formatCategoryLists(const CategoryLists &lists)
     return bytes;
 }
 
-CategoryLists readCategoryLists(const std::string &path)
+CategoryLists readCategoryLists(const std::string &path, std::string *damage)
 {
-    const Result<std::string> bytes = readWholeFile(path);
-    return bytes.ok() ? parseCategoryLists(*bytes) : CategoryLists{};
+    const Result<std::string> bytes = readConfigFile(path, damage);
+    return bytes.ok() ? parseCategoryLists(*bytes, damage) : CategoryLists{};
 }
 
 Status writeCategoryLists(const std::string &path, const CategoryLists &lists)

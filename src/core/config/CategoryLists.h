@@ -25,15 +25,16 @@ struct CategoryLists {
 // Skips the first line, trims blanks off each further line (first 255
 // characters), puts lines into the categories until the marker line and into
 // the flavors after it; a second marker is skipped. Lines end in CR LF, LF or CR.
-CategoryLists parseCategoryLists(const std::string &bytes);
+// Without a marker line every flavor is lost: `damage`, when given, says so.
+CategoryLists parseCategoryLists(const std::string &bytes, std::string *damage = nullptr);
 
 // Header, categories, marker, flavors, each line ending in CR LF. Names are
 // cut to 255 characters; a line break inside a name becomes a blank, since
 // it would shift every later position.
 std::string formatCategoryLists(const CategoryLists &lists);
 
-// A missing or unreadable file gives two empty lists.
-CategoryLists readCategoryLists(const std::string &path);
+// A missing or unreadable file gives two empty lists (only the second is damage).
+CategoryLists readCategoryLists(const std::string &path, std::string *damage = nullptr);
 Status writeCategoryLists(const std::string &path, const CategoryLists &lists);
 
 } // namespace tarvo

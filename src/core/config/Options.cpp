@@ -76,7 +76,38 @@ std::string encodeOptions(const Options &options)
     return bytes;
 }
 
-Options decodeOptions(const std::string &file)
+void clampOptions(Options &o)
+{
+    const Options defaults;
+    const auto choice = [](std::uint8_t &value, std::uint8_t first, std::uint8_t last, std::uint8_t fallback) {
+        if (value < first || value > last)
+            value = fallback;
+    };
+    const auto range = [](std::uint8_t &value, std::uint8_t low, std::uint8_t high) {
+        value = std::clamp(value, low, high);
+    };
+    choice(o.textBackground, 1, 2, defaults.textBackground);
+    choice(o.motif, 1, 7, defaults.motif);
+    choice(o.backgroundMusic, 0, 2, defaults.backgroundMusic);
+    choice(o.currentHomeBar, 1, 3, defaults.currentHomeBar);
+    choice(o.dashDivisor, 1, 255, defaults.dashDivisor); // 0 would divide by zero
+    if (o.liquidUnitFactor != 1 && o.liquidUnitFactor != 4)
+        o.liquidUnitFactor = defaults.liquidUnitFactor;
+    choice(o.alcoholUnit, 1, 2, defaults.alcoholUnit);
+    range(o.fontSize, kMinFontSize, kMaxFontSize);
+    range(o.bacBodyWeight, 10, 255);
+    range(o.bacHours, 0, 99);
+    range(o.bacDrinkUnit, 0, 1);
+    for (std::uint8_t *flag : {&o.backgroundGraphics, &o.recentreDialogs, &o.centerIngredients,
+                               &o.blockInstructions, &o.markTerms, &o.maximized, &o.bold, &o.italic,
+                               &o.sounds, &o.voice, &o.quickHelp, &o.hiColourIcons, &o.flickerFree,
+                               &o.displayPhotos, &o.decimalOunces, &o.kilograms})
+        *flag = *flag != 0;
+    if (o.fontName.empty())
+        o.fontName = defaults.fontName;
+}
+
+Options decodeOptions(const std::string &file, std::string *damage)
 {
     std::string bytes(kOptionsRecordSize, '\0');
     bytes.replace(0, std::min(file.size(), kOptionsRecordSize), file, 0, kOptionsRecordSize);
@@ -85,6 +116,10 @@ Options decodeOptions(const std::string &file)
     Options options;
     if (file.size() < kOptionsRecordSize || bytes.compare(0, kMagic.size(), kMagic) != 0) {
         options.reserved9 = byteAt(9);
+        if (damage)
+            *damage = file.size() < kOptionsRecordSize
+                ? "only " + std::to_string(file.size()) + " of its 88 bytes are there"
+                : std::string("it does not begin like an options file");
         return options;
     }
     forEachByte(options, [&](std::size_t at, std::uint8_t &value) { value = byteAt(at); });
@@ -96,13 +131,14 @@ Options decodeOptions(const std::string &file)
             u |= static_cast<std::uint32_t>(byteAt(at + k)) << (8 * k);
         value = static_cast<std::int32_t>(u);
     });
+    clampOptions(options);
     return options;
 }
 
-Options readOptions(const std::string &path)
+Options readOptions(const std::string &path, std::string *damage)
 {
-    const Result<std::string> bytes = readWholeFile(path);
-    return decodeOptions(bytes.ok() ? *bytes : std::string());
+    const Result<std::string> bytes = readConfigFile(path, damage);
+    return decodeOptions(bytes.ok() ? *bytes : std::string(), bytes.ok() ? damage : nullptr);
 }
 
 Status writeOptions(const std::string &path, const Options &options)

@@ -11,6 +11,9 @@ namespace tarvo {
 
 constexpr std::size_t kOptionsRecordSize = 88;
 constexpr std::size_t kMaxFontNameLength = 32;
+// Display font sizes the recipe view can lay out.
+constexpr std::uint8_t kMinFontSize = 6;
+constexpr std::uint8_t kMaxFontSize = 36;
 
 struct Options {
     std::uint8_t textBackground = 2;      // 1 dark, 2 light
@@ -58,11 +61,19 @@ struct Options {
 std::string encodeOptions(const Options &options);
 
 // The options a file's bytes give: the first 88 bytes when there are at
-// least 88 and the magic is right; otherwise the defaults, with the
-// reserved byte at offset 9 keeping whatever the file had there.
-Options decodeOptions(const std::string &bytes);
+// least 88 and the magic is right, each field brought into its range
+// (clampOptions); otherwise the defaults, with the reserved byte at offset 9
+// keeping whatever the file had there, and `damage` (when given) says why.
+Options decodeOptions(const std::string &bytes, std::string *damage = nullptr);
 
-Options readOptions(const std::string &path);
+// Puts every field back into the values the program can show: a choice
+// outside its list gets its default, a number is clamped to its range, a
+// switch other than 0 is on. The reserved bytes and the window rectangle
+// (checked when the window is placed) stay as they are.
+void clampOptions(Options &options);
+
+// A missing file gives the defaults without damage.
+Options readOptions(const std::string &path, std::string *damage = nullptr);
 Status writeOptions(const std::string &path, const Options &options);
 
 } // namespace tarvo

@@ -95,23 +95,24 @@ std::string encodeSavedSearches(const SavedSearches &searches)
     return bytes;
 }
 
-SavedSearches decodeSavedSearches(const std::string &file)
+SavedSearches decodeSavedSearches(const std::string &file, std::string *damage)
 {
     SavedSearches searches;
-    if (file.size() < kSavedSearchFileSize)
-        return searches;
-    std::string bytes = file.substr(0, kSavedSearchFileSize);
-    for (std::size_t slot = 0; slot < kSavedSearchCount; ++slot) {
+    const std::size_t complete = std::min(file.size() / kSavedSearchSize, kSavedSearchCount);
+    if (damage && complete < kSavedSearchCount)
+        *damage = "only " + std::to_string(complete) + " of its 10 saved searches are complete";
+    std::string bytes = file.substr(0, complete * kSavedSearchSize);
+    for (std::size_t slot = 0; slot < complete; ++slot) {
         RecordCursor cursor(bytes, slot * kSavedSearchSize, false);
         walk(cursor, searches[slot]);
     }
     return searches;
 }
 
-SavedSearches readSavedSearches(const std::string &path)
+SavedSearches readSavedSearches(const std::string &path, std::string *damage)
 {
-    const Result<std::string> bytes = readWholeFile(path);
-    return bytes.ok() ? decodeSavedSearches(*bytes) : SavedSearches{};
+    const Result<std::string> bytes = readConfigFile(path, damage);
+    return bytes.ok() ? decodeSavedSearches(*bytes, damage) : SavedSearches{};
 }
 
 Status writeSavedSearches(const std::string &path, const SavedSearches &searches)

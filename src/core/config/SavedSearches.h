@@ -43,12 +43,14 @@ using SavedSearches = std::array<SavedSearch, kSavedSearchCount>;
 // 4400 bytes; texts are cut to their fields and zero-padded.
 std::string encodeSavedSearches(const SavedSearches &searches);
 
-// The slots of a file's bytes: the first 4400 when there are at least that
-// many, else ten default records. A length byte beyond its field counts as
-// the field's size.
-SavedSearches decodeSavedSearches(const std::string &bytes);
+// The slots of a file's bytes: every complete 440-byte record of the first
+// 4400 bytes, default records for the slots a short file lacks (and then
+// `damage`, when given, says how many were there). A length byte beyond its
+// field counts as the field's size.
+SavedSearches decodeSavedSearches(const std::string &bytes, std::string *damage = nullptr);
 
-SavedSearches readSavedSearches(const std::string &path);
+// A missing file gives ten default records without damage.
+SavedSearches readSavedSearches(const std::string &path, std::string *damage = nullptr);
 Status writeSavedSearches(const std::string &path, const SavedSearches &searches);
 
 } // namespace tarvo

@@ -1,8 +1,11 @@
 #include "core/fs/AtomicFile.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <vector>
 
 #include <fcntl.h>
@@ -88,6 +91,47 @@ Result<std::string> readWholeFile(const std::string &path)
     if (failed)
         return Error{"Cannot read " + path};
     return bytes;
+}
+
+Result<std::string> readConfigFile(const std::string &path, std::string *damage)
+{
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec) && !ec)
+        return Error{"Missing " + path};
+    Result<std::string> bytes = readWholeFile(path);
+    if (!bytes && damage)
+        *damage = "it cannot be read";
+    return bytes;
+}
+
+Status keepDamagedCopy(const std::string &path)
+{
+    const Result<std::string> bytes = readWholeFile(path);
+    if (!bytes)
+        return Error{bytes.errorString()};
+    return writeFileReplacing(path + ".damaged", *bytes);
+}
+
+std::vector<std::string> removeStaleTempFiles(const std::string &directory)
+{
+    static const std::string marker = ".tmp-";
+    std::vector<std::string> removed;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(directory, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        const std::size_t at = name.rfind(marker);
+        std::error_code typeError;
+        if (at == std::string::npos || at == 0 || name.size() != at + marker.size() + 6
+            || !std::all_of(name.begin() + std::ptrdiff_t(at + marker.size()), name.end(),
+                            [](char c) { return std::isalnum(static_cast<unsigned char>(c)); })
+            || !it->is_regular_file(typeError))
+            continue;
+        std::error_code removeError;
+        if (std::filesystem::remove(it->path(), removeError))
+            removed.push_back(name);
+    }
+    std::sort(removed.begin(), removed.end());
+    return removed;
 }
 
 } // namespace tarvo

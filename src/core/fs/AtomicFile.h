@@ -3,6 +3,7 @@
 #include "core/Result.h"
 
 #include <string>
+#include <vector>
 
 namespace tarvo {
 
@@ -14,5 +15,18 @@ Status writeFileReplacing(const std::string &path, const std::string &bytes);
 
 // The whole file; an error when it cannot be opened or read.
 Result<std::string> readWholeFile(const std::string &path);
+
+// A configuration file's bytes. A missing file is an error without damage
+// (the reader uses its defaults); any other failure also sets `damage`,
+// when given, to the reason.
+Result<std::string> readConfigFile(const std::string &path, std::string *damage);
+
+// Copies the file at `path` to `path` + ".damaged" (replacing an older copy)
+// before a new file is written over it.
+Status keepDamagedCopy(const std::string &path);
+
+// Removes the temporary files writeFileReplacing leaves in `directory` when
+// the program is stopped half-way ("<name>.tmp-XXXXXX"); returns their names.
+std::vector<std::string> removeStaleTempFiles(const std::string &directory);
 
 } // namespace tarvo

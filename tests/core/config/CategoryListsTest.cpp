@@ -68,3 +68,24 @@ TEST(CategoryLists, FilesRoundTripAndMissingFilesAreEmpty)
     EXPECT_EQ(tarvo::testing::TempDir::read(path), fixture("config/KA_WRITTEN.DAT"));
     EXPECT_EQ(readCategoryLists(path), kSampleLists);
 }
+
+TEST(CategoryLists, AFileWithoutTheMarkerIsDamagedEvenWhenItLooksEmpty)
+{
+    struct Case {
+        std::string bytes;
+        bool damaged;
+    };
+    const Case cases[] = {
+        {formatCategoryLists({}), false},
+        {formatCategoryLists({{"Sour"}, {"fruity"}}), false},
+        {kCategoryFileHeader + "\r\nSour\r\nHighball\r\n", true},
+        {kCategoryFileHeader + "\r\n", true},
+        {"", true},
+        {kCategoryFileHeader + "\r\n" + kFlavorMarker, false}, // the marker without its line end
+    };
+    for (const Case &c : cases) {
+        std::string damage;
+        parseCategoryLists(c.bytes, &damage);
+        EXPECT_EQ(damage.empty(), !c.damaged) << c.bytes;
+    }
+}

@@ -28,7 +28,7 @@ Options customOptions()
     o.fontSize = 12;
     o.bacBodyWeight = 180;
     o.bacHours = 5;
-    o.bacDrinkUnit = 2;
+    o.bacDrinkUnit = 1;
     o.markTerms = 1;
     o.reserved23 = 9;
     o.maximized = 1;
@@ -105,4 +105,57 @@ TEST(Options, FilesRoundTripAndMissingFilesGiveDefaults)
     ASSERT_TRUE(writeOptions(path, customOptions()).ok());
     EXPECT_EQ(tarvo::testing::TempDir::read(path), fixture("config/OPTIONS_CUSTOM.CFG"));
     EXPECT_EQ(readOptions(path), customOptions());
+}
+
+TEST(Options, ValuesOutOfRangeAreBroughtBackOnReading)
+{
+    struct Case {
+        std::size_t offset;
+        std::uint8_t stored;
+        std::uint8_t Options::*field;
+        std::uint8_t read;
+    };
+    const Case cases[] = {
+        {18, 255, &Options::fontSize, kMaxFontSize},
+        {18, 0, &Options::fontSize, kMinFontSize},
+        {18, 36, &Options::fontSize, 36},
+        {18, 6, &Options::fontSize, 6},
+        {5, 0, &Options::textBackground, 2},
+        {5, 1, &Options::textBackground, 1},
+        {6, 8, &Options::motif, 1},
+        {6, 7, &Options::motif, 7},
+        {7, 3, &Options::backgroundMusic, 1},
+        {7, 0, &Options::backgroundMusic, 0},
+        {11, 0, &Options::currentHomeBar, 1},
+        {11, 4, &Options::currentHomeBar, 1},
+        {11, 3, &Options::currentHomeBar, 3},
+        {13, 0, &Options::dashDivisor, 12},
+        {13, 1, &Options::dashDivisor, 1},
+        {14, 2, &Options::liquidUnitFactor, 4},
+        {14, 1, &Options::liquidUnitFactor, 1},
+        {15, 3, &Options::alcoholUnit, 1},
+        {15, 2, &Options::alcoholUnit, 2},
+        {19, 0, &Options::bacBodyWeight, 10},
+        {19, 255, &Options::bacBodyWeight, 255},
+        {20, 200, &Options::bacHours, 99},
+        {21, 7, &Options::bacDrinkUnit, 1},
+        {8, 2, &Options::backgroundGraphics, 1},
+        {25, 255, &Options::bold, 1},
+        {34, 9, &Options::kilograms, 1},
+        {33, 0, &Options::decimalOunces, 0},
+        {9, 0xEE, &Options::reserved9, 0xEE},
+        {23, 0xEE, &Options::reserved23, 0xEE},
+    };
+    for (const Case &c : cases) {
+        std::string bytes = encodeOptions(Options{});
+        bytes[c.offset] = static_cast<char>(c.stored);
+        std::string damage;
+        const Options read = decodeOptions(bytes, &damage);
+        EXPECT_EQ(read.*c.field, c.read) << "offset " << c.offset << " stored " << int(c.stored);
+        EXPECT_EQ(damage, "") << c.offset;
+    }
+
+    std::string noFont = encodeOptions(Options{});
+    noFont[35] = 0;
+    EXPECT_EQ(decodeOptions(noFont).fontName, "Arial");
 }

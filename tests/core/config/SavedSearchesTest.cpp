@@ -54,12 +54,34 @@ TEST(SavedSearches, DefaultRecord)
     EXPECT_EQ(d.without, (std::array<std::uint8_t, 4>{0, 0, 0, 0}));
 }
 
-TEST(SavedSearches, ShortFilesGiveDefaultsLongFilesTheirStart)
+TEST(SavedSearches, ShortFilesKeepEveryCompleteRecordLongFilesTheirStart)
 {
     const std::string custom = fixture("config/FILTER_CUSTOM.CFG");
-    EXPECT_EQ(decodeSavedSearches(custom.substr(0, 4399)), SavedSearches{});
-    EXPECT_EQ(decodeSavedSearches(""), SavedSearches{});
-    EXPECT_EQ(decodeSavedSearches(custom + "trailing bytes"), customSearches());
+    struct Case {
+        std::size_t size;
+        std::size_t kept; // slots read from the file; the rest are defaults
+        const char *damage;
+    };
+    const Case cases[] = {
+        {4399, 9, "only 9 of its 10 saved searches are complete"},
+        {4400 - 440, 9, "only 9 of its 10 saved searches are complete"},
+        {441, 1, "only 1 of its 10 saved searches are complete"},
+        {439, 0, "only 0 of its 10 saved searches are complete"},
+        {0, 0, "only 0 of its 10 saved searches are complete"},
+        {4400, 10, ""},
+    };
+    for (const Case &c : cases) {
+        std::string damage;
+        const SavedSearches got = decodeSavedSearches(custom.substr(0, c.size), &damage);
+        SavedSearches want;
+        for (std::size_t slot = 0; slot < c.kept; ++slot)
+            want[slot] = customSearches()[slot];
+        EXPECT_EQ(got, want) << c.size;
+        EXPECT_EQ(damage, c.damage) << c.size;
+    }
+    std::string damage;
+    EXPECT_EQ(decodeSavedSearches(custom + "trailing bytes", &damage), customSearches());
+    EXPECT_EQ(damage, "");
 }
 
 TEST(SavedSearches, OverlongTextsAreCutToTheirFields)

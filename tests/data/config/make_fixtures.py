@@ -26,7 +26,7 @@ def options(fields, font, rect, runs):
 DEFAULTS = [2, 1, 1, 1, 0, 0, 1, 0, 12, 4, 1, 1, 1, 14, 70, 2, 0, 0, 2, 0, 0, 0, 1, 1, 1, 1, 1, 1, 0, 0]
 put("OPTIONS_DEFAULT.CFG", options(DEFAULTS, b"Arial", (-10, -10, -10, -10), 1))
 
-CUSTOM = [1, 3, 2, 0, 0x5A, 7, 2, 1, 10, 1, 2, 0, 0, 12, 180, 5, 2, 1, 9, 1, 1, 1, 0, 0, 0, 0, 0, 0, 1, 1]
+CUSTOM = [1, 3, 2, 0, 0x5A, 7, 2, 1, 10, 1, 2, 0, 0, 12, 180, 5, 1, 1, 9, 1, 1, 1, 0, 0, 0, 0, 0, 0, 1, 1]
 put("OPTIONS_CUSTOM.CFG", options(CUSTOM, b"Times New Roman", (120, -4, 1024, 70000), 305419896))
 
 
