@@ -180,6 +180,22 @@ TEST_F(ShippedData, GarnishesCategoriesAndFlavorsPointAtLiveEntries)
     }
 }
 
+// An ingredient or garnish that no drink uses is clutter in every pick list
+// and a false promise in the home bar dialog.
+TEST_F(ShippedData, EveryIngredientAndGarnishIsUsed)
+{
+    std::set<int> ingredients, garnishes;
+    for (const Recipe &r : data().recipes) {
+        for (const IngredientSlot &slot : DecodeIngredients(r.z, r.zmenge))
+            ingredients.insert(slot.code);
+        garnishes.insert(r.deko);
+    }
+    for (const auto &[code, i] : data().ingredients)
+        EXPECT_TRUE(ingredients.count(code)) << "no drink uses " << i.name;
+    for (std::size_t record = 1; record <= data().garnishes.size(); ++record)
+        EXPECT_TRUE(garnishes.count(int(record))) << "no drink uses " << data().garnishes[record - 1].name;
+}
+
 TEST_F(ShippedData, NamesAreUniqueIgnoringCaseAndFitThirtyCharacters)
 {
     const auto check = [](const std::vector<std::string> &names, const char *what) {
