@@ -1108,4 +1108,16 @@ Status changeCurrentRecord(Table &table, const std::function<Status()> &change)
     return s;
 }
 
+Status appendRecord(Table &table, const std::function<Status()> &fill)
+{
+    Status s = table.appendBlank();
+    if (s)
+        s = fill();
+    if (s)
+        s = table.commit();
+    if (!s)
+        table.cancelEdit();
+    return s;
+}
+
 } // namespace tarvo::xbase

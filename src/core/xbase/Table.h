@@ -264,4 +264,8 @@ private:
 // half-way leaves every record either changed or not.
 Status changeCurrentRecord(Table &table, const std::function<Status()> &change);
 
+// A new record as a unit: appends a blank record, runs `fill`, commits (or
+// drops the new record when anything failed). The new record is current.
+Status appendRecord(Table &table, const std::function<Status()> &fill);
+
 } // namespace tarvo::xbase

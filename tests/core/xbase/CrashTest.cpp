@@ -1,5 +1,6 @@
 #include "core/xbase/Table.h"
 
+#include "../support/KilledChild.h"
 #include "../support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,8 @@
 using namespace tarvo;
 using namespace tarvo::xbase;
 using tarvo::testing::TempDir;
+using tarvo::testing::runAndKill;
+using tarvo::testing::sendLine;
 
 namespace {
 
@@ -35,13 +38,6 @@ std::string firstMemo(long code)
 std::string secondMemo(long code)
 {
     return "replaced " + std::to_string(code) + std::string(std::size_t(200 + code % 300), '+');
-}
-
-void sendLine(int fd, const std::string &line)
-{
-    const std::string l = line + "\n";
-    if (::write(fd, l.data(), l.size()) != ssize_t(l.size()))
-        ::_exit(3);
 }
 
 // The writer: appends records and replaces earlier memos, reporting each
@@ -87,30 +83,9 @@ TEST(CrashTest, WriterKilledAtRandomLeavesEveryCommittedRecordIntact)
     std::set<long> replaced;
     int rounds = 0;
     for (; rounds < 60; ++rounds) {
-        int fds[2];
-        ASSERT_EQ(::pipe(fds), 0);
-        const pid_t pid = ::fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            ::close(fds[0]);
-            writer(dir.dir(), fds[1], unsigned(rng()));
-        }
-        ::close(fds[1]);
-        // Wait until the writer has the table open, so that every round kills
-        // it somewhere in its work rather than while it starts.
-        std::string reports;
-        for (char c = 0; c != '\n' && ::read(fds[0], &c, 1) == 1;)
-            reports += c;
-        ::usleep(useconds_t(rng() % 3000));
-        ::kill(pid, SIGKILL);
-        int status = 0;
-        ::waitpid(pid, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "writer ended by itself with " << WEXITSTATUS(status);
-
-        char buf[4096];
-        for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) > 0;)
-            reports.append(buf, std::size_t(n));
-        ::close(fds[0]);
+        const unsigned seed = unsigned(rng());
+        const std::string reports =
+            runAndKill([&](int report) { writer(dir.dir(), report, seed); }, useconds_t(rng() % 3000));
         std::istringstream lines(reports);
         char kind;
         long code;
