@@ -333,11 +333,12 @@ private:
             return;
         const int capacity = m_glassCapacity[std::size_t(glass)];
         const int room = ice == 0 ? capacity : capacity * 2 / 3;
-        if (volume > room)
-            m_faults.add(block.where(block.find("GLASS")->line,
-                                     "the drink holds " + std::to_string(volume) + " cl, the " + m_glassNames[std::size_t(glass)]
-                                         + " glass takes " + std::to_string(room) + " cl"
-                                         + (ice == 0 ? "" : " beside the ice")));
+        if (volume <= room)
+            return;
+        const std::string &name = m_glassNames[std::size_t(glass)];
+        m_faults.add(block.where(block.find("GLASS")->line, "the drink holds " + std::to_string(volume) + " cl, the "
+                                                                 + name + " glass takes " + std::to_string(room) + " cl"
+                                                                 + (ice == 0 ? "" : " beside the ice")));
     }
 
     void readTextEntries(const fs::path &file, TableId table, std::vector<TextEntry> &into)
