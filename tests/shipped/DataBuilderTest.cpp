@@ -210,6 +210,8 @@ const FaultCase kFaults[] = {
     {"long-picture", "garnishes.txt:6: PICTURE must have 1 to 12 characters"},
     // 18 cl on ice in a 16 cl glass: two thirds of it, 10 cl, are left beside the ice.
     {"over-glass", "recipes/r2.txt:6: the drink holds 18 cl, the cocktail glass takes 10 cl beside the ice"},
+    // 18 cl of liquid and 40 g of pressed fruit (4 cl) on ice in a 30 cl glass: 20 cl fit.
+    {"over-glass-grams", "recipes/r2.txt:6: the drink holds 22 cl, the highball glass takes 20 cl beside the ice"},
     {"unnamed-garnish", "recipes/r2.txt:5: the instructions never name the garnish \"Lemon wheel\""},
     {"bad-capacity", "glasses.txt:6: CAPACITY must be 1 or more"},
     // Every fault of a run is reported, not only the first.
