@@ -1,15 +1,14 @@
 #include "core/quantity/Quantity.h"
 
+#include "core/fs/FileCopy.h"
+
 #include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
-#include <memory>
 #include <vector>
-
-#include <sys/stat.h>
 
 namespace tarvo {
 
@@ -245,32 +244,7 @@ std::string WithSlash(const std::string &path)
 
 bool CopyFileTo(const std::string &source, const std::string &target)
 {
-    if (source == target)
-        return true;
-    struct Closer {
-        void operator()(std::FILE *f) const { std::fclose(f); }
-    };
-    std::unique_ptr<std::FILE, Closer> in(std::fopen(source.c_str(), "rb"));
-    struct stat info {};
-    if (!in || ::fstat(::fileno(in.get()), &info) != 0 || S_ISDIR(info.st_mode))
-        return false;
-    std::FILE *rawOut = std::fopen(target.c_str(), "wb");
-    if (!rawOut)
-        return false;
-    constexpr std::size_t kBlock = 0xC000;
-    std::vector<char> buffer(kBlock);
-    bool ok = true;
-    std::size_t got = 0;
-    do {
-        got = std::fread(buffer.data(), 1, kBlock, in.get());
-        if (std::ferror(in.get()))
-            ok = false;
-        else if (got > 0 && std::fwrite(buffer.data(), 1, got, rawOut) != got)
-            ok = false;
-    } while (ok && got == kBlock);
-    if (std::fclose(rawOut) != 0)
-        ok = false;
-    return ok;
+    return copyFile(source, target).ok();
 }
 
 const std::string &UnitWord(int kind)

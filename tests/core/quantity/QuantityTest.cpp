@@ -1,11 +1,17 @@
 #include "core/quantity/Quantity.h"
 
+#include "core/fs/FileCopy.h"
+
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <vector>
+
 #include <unistd.h>
 
 using namespace tarvo;
@@ -266,4 +272,27 @@ TEST_F(CopyFileToTest, SamePathAndFailures)
 
     EXPECT_FALSE(CopyFileTo(source, (dir / "no-such-dir" / "x").string()));
     EXPECT_FALSE(CopyFileTo(dir.string(), target)); // a directory cannot be read as a file
+}
+
+// The copy's fault seam: a write that fails part-way reports the file and the
+// system's reason, and later copies run normally once the hook is removed.
+TEST_F(CopyFileToTest, InjectedWriteFaultFailsTheCopyWithItsReason)
+{
+    const std::string bytes(3 * 49152 + 10, 'x');
+    const std::string source = write("big.bin", bytes);
+    const std::string target = (dir / "copy.bin").string();
+    std::vector<std::uint64_t> offsets;
+    setCopyFaultHook([&](const std::string &to, std::uint64_t offset) {
+        EXPECT_EQ(to, target);
+        offsets.push_back(offset);
+        return offset >= 2 * 49152 ? ENOSPC : 0;
+    });
+    const Status s = copyFile(source, target);
+    setCopyFaultHook({});
+    EXPECT_FALSE(s);
+    EXPECT_EQ(s.errorString(), "Cannot write " + target + ": " + std::strerror(ENOSPC));
+    EXPECT_EQ(offsets, (std::vector<std::uint64_t>{0, 49152, 2 * 49152}));
+    EXPECT_EQ(read(target).size(), 2u * 49152); // what was written before the disk filled up
+    ASSERT_TRUE(CopyFileTo(source, target));
+    EXPECT_EQ(read(target), bytes);
 }

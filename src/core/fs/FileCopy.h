@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/Result.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+// Copying files block by block, with a seam through which tests make a write
+// fail the way a full disk or a pulled stick would.
+namespace tarvo {
+
+// Copies `source` to `target` (created or truncated) in blocks of 49152 bytes
+// and flushes the target to the device before reporting success. The same
+// path text on both sides is success without a copy. An unreadable source
+// leaves the target untouched. The error names the file and the reason.
+Status copyFile(const std::string &source, const std::string &target);
+
+// Asked before each block is written to `target` at `offset`: 0 lets the write
+// go ahead, an errno value (ENOSPC, EIO) makes it fail with that error.
+using CopyFaultHook = std::function<int(const std::string &target, std::uint64_t offset)>;
+
+// Installs the hook for every later copy (an empty hook removes it); returns
+// the previous one.
+CopyFaultHook setCopyFaultHook(CopyFaultHook hook);
+
+// Flushes a directory's entries (new, renamed and removed names) to the
+// device; errors are returned, a missing directory included.
+Status syncDirectory(const std::string &path);
+
+} // namespace tarvo
