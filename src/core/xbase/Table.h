@@ -106,6 +106,9 @@ public:
     int fieldIndex(std::string_view name) const { return m_layout.fieldIndex(name); }
     // Records in the file, deleted ones included.
     std::uint32_t recordCount() const { return m_layout.recordCount; }
+    // The count the file's header states when it was opened; more than
+    // recordCount() when the file was cut short.
+    std::uint32_t declaredCount() const { return m_layout.declaredCount; }
 
     // Navigation.
     void goTop();

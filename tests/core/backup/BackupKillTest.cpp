@@ -1,0 +1,203 @@
+// Backup and restore killed at random points: the data directory always
+// opens and holds the old or the restored files, byte for byte, and a backup
+// target shows a marker only over one whole set.
+#include "BackupFixture.h"
+
+#include "core/backup/Backup.h"
+#include "core/backup/BackupSet.h"
+#include "core/backup/Restore.h"
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <random>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace tarvo;
+using namespace tarvo::backup;
+using tarvo::testing::TempDir;
+using tarvo::testing::makeDataDirectory;
+using tarvo::testing::sameFiles;
+using tarvo::testing::setSnapshot;
+using tarvo::testing::snapshot;
+
+namespace {
+
+using Files = std::map<std::string, std::string>;
+
+// Rounds whose kill must land before the run finished, and a bound on all rounds.
+constexpr int kKillsMidway = 40;
+constexpr int kMaxRounds = 200;
+
+// Runs `operation` in a child and kills it with SIGKILL after `delay`
+// microseconds from its start; true when the child had already finished.
+template <typename Operation>
+bool runAndKill(Operation operation, useconds_t delay)
+{
+    int fds[2];
+    EXPECT_EQ(::pipe(fds), 0);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(fds[0]);
+        char started = 'S';
+        if (::write(fds[1], &started, 1) != 1)
+            ::_exit(3);
+        operation();
+        char done = 'D';
+        if (::write(fds[1], &done, 1) != 1)
+            ::_exit(3);
+        for (;;)
+            ::pause();
+    }
+    ::close(fds[1]);
+    char c = 0;
+    EXPECT_EQ(::read(fds[0], &c, 1), 1);
+    ::usleep(delay);
+    ::kill(pid, SIGKILL);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status));
+    const bool finished = ::read(fds[0], &c, 1) == 1;
+    ::close(fds[0]);
+    return finished;
+}
+
+// The shortest of three runs: the kills are spread over the time a run
+// takes when the disk is not busy with something else.
+template <typename Operation, typename Reset>
+useconds_t durationOf(Operation operation, Reset reset)
+{
+    long shortest = 0;
+    for (int i = 0; i < 3; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        operation();
+        const long us =
+            long(std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start).count());
+        shortest = i == 0 ? us : std::min(shortest, us);
+        reset();
+    }
+    return useconds_t(shortest);
+}
+
+void restoreFiles(const std::string &dir, const Files &files)
+{
+    for (const auto &[name, bytes] : files)
+        std::ofstream(dir + name, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+bool opens(const std::string &dir)
+{
+    Database db;
+    return db.open(dir).ok() && db.close().ok();
+}
+
+bool hasFolderBeginning(const std::string &dir, const std::string &prefix, const std::string &suffix = {})
+{
+    for (const auto &entry : std::filesystem::directory_iterator(dir)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with(prefix) && name.ends_with(suffix))
+            return true;
+    }
+    return false;
+}
+
+TEST(BackupKillTest, RestoreKilledAnywhereLeavesTheOldOrTheRestoredData)
+{
+    TempDir dir;
+    const std::string data = dir.dir() + "DATA/";
+    const std::string set = dir.dir() + "Set/";
+    makeDataDirectory(data, "Old", 300);
+    makeDataDirectory(dir.dir() + "NEW/", "New", 400);
+    std::filesystem::create_directories(set);
+    ASSERT_TRUE(makeBackup(dir.dir() + "NEW/", set));
+    const Files oldData = snapshot(data);
+    Files restored = oldData;
+    for (const auto &[name, bytes] : setSnapshot(set))
+        restored[name] = bytes;
+
+    const useconds_t duration = durationOf([&] { ASSERT_TRUE(restoreBackup(set, data).status); },
+                                           [&] { restoreFiles(data, oldData); });
+
+    std::mt19937 rng(20261213);
+    int rounds = 0, midway = 0, old = 0, replaced = 0, finishedAtStart = 0;
+    for (int round = 0; midway < kKillsMidway && round < kMaxRounds; ++round, ++rounds) {
+        const useconds_t delay = useconds_t(rng() % (duration + 1));
+        if (!runAndKill([&] { restoreBackup(set, data); }, delay))
+            ++midway;
+        // What the next start finds.
+        if (hasFolderBeginning(data, kRestoreWorkPrefix, kRestoreReadySuffix))
+            ++finishedAtStart;
+        ASSERT_TRUE(recoverInterruptedRestore(data)) << "round " << round;
+        ASSERT_TRUE(opens(data)) << "round " << round;
+        const Files now = snapshot(data);
+        if (now == oldData) {
+            ++old;
+        } else {
+            ASSERT_TRUE(sameFiles(restored, now)) << "round " << round << ", killed after " << delay << " us";
+            ++replaced;
+            restoreFiles(data, oldData);
+        }
+    }
+    std::cout << "[ kill loop ] restore: " << rounds << " rounds, " << midway << " killed before the end of a "
+              << duration << " us run; " << old << " left the old data, " << replaced << " the restored data ("
+              << finishedAtStart << " of them finished by the recovery at the next start)\n";
+    EXPECT_GE(midway, 30);
+}
+
+TEST(BackupKillTest, BackupKilledAnywhereLeavesTheDataAndAWholeSetOrNoMarker)
+{
+    TempDir dir;
+    const std::string data = dir.dir() + "DATA/";
+    const std::string target = dir.dir() + "Backup/";
+    makeDataDirectory(data, "Now", 300);
+    makeDataDirectory(dir.dir() + "EARLIER/", "Earlier", 300);
+    std::filesystem::create_directories(target);
+    ASSERT_TRUE(makeBackup(dir.dir() + "EARLIER/", target));
+    const Files dataBefore = snapshot(data);
+    const Files previousSet = setSnapshot(target);
+    const Files newSet = setSnapshot(data);
+
+    const std::string measure = dir.dir() + "Measure/";
+    std::filesystem::create_directories(measure);
+    const useconds_t duration = durationOf([&] { ASSERT_TRUE(makeBackup(data, measure)); }, [] {});
+
+    std::mt19937 rng(20261214);
+    int rounds = 0, midway = 0, previous = 0, fresh = 0, noMarker = 0;
+    for (int round = 0; midway < kKillsMidway && round < kMaxRounds; ++round, ++rounds) {
+        // Every round starts from the earlier set, so that a kill shows which
+        // step it cut.
+        restoreFiles(target, previousSet);
+        restoreFiles(target, {{kMarkerName, kMarkerText}});
+        const useconds_t delay = useconds_t(rng() % (duration + 1));
+        if (!runAndKill([&] { makeBackup(data, target); }, delay))
+            ++midway;
+        ASSERT_TRUE(opens(data)) << "round " << round;
+        ASSERT_TRUE(sameFiles(dataBefore, snapshot(data))) << "round " << round;
+        const Files set = setSnapshot(target);
+        if (!std::filesystem::exists(target + kMarkerName))
+            ++noMarker;
+        else if (set == previousSet)
+            ++previous;
+        else if (set == newSet)
+            ++fresh;
+        else
+            FAIL() << "round " << round << ": the marker stands over a mix of sets";
+    }
+    std::cout << "[ kill loop ] backup: " << rounds << " rounds, " << midway << " killed before the end of a "
+              << duration << " us run; " << previous << " kept the previous set, " << fresh << " hold the new set, "
+              << noMarker << " were cut off while the sets were swapped (no marker)\n";
+    EXPECT_GE(midway, 30);
+
+    // The next backup clears whatever the killed runs left behind.
+    ASSERT_TRUE(makeBackup(data, target));
+    Files expected = newSet;
+    expected[kMarkerName] = kMarkerText;
+    EXPECT_TRUE(sameFiles(expected, snapshot(target)));
+    EXPECT_FALSE(hasFolderBeginning(target, kBackupWorkPrefix));
+}
+
+} // namespace
