@@ -101,6 +101,7 @@ Result<TableFacts> inspectTable(const std::string &dir, const std::string &base)
     TableFacts facts;
     facts.records = table.recordCount();
     facts.declared = table.declaredCount();
+    facts.damage = table.damage();
     std::vector<int> memoFields;
     for (std::size_t i = 0; i < table.fields().size(); ++i)
         if (table.fields()[i].type == xbase::FieldType::Memo)
@@ -134,6 +135,8 @@ Status checkSet(const std::string &dir)
         if (facts->badMemos > 0)
             return Error{folder + base + ".SMT is damaged: the memo of record " + std::to_string(facts->firstBadMemo)
                          + " cannot be read."};
+        if (!facts->damage.empty())
+            return Error{folder + facts->damage};
     }
     return checkCategoryFile(folder + kCategoryFile);
 }

@@ -37,6 +37,7 @@ struct TableFacts {
     std::uint32_t declared = 0;  // records its header claims
     std::uint32_t badMemos = 0;  // records whose memo cannot be read
     std::uint32_t firstBadMemo = 0;
+    std::string damage;          // what else the engine found wrong, or ""
     bool operator==(const TableFacts &) const = default;
 };
 
