@@ -1,14 +1,22 @@
 # Table engine test groups beyond the unit tests: a sanitized random-mutation
-# run over the table, memo and query readers, and interoperability with other
-# xBase readers and writers (python3-dbfread, python3-dbf).
+# run over the table, memo and query readers and the settings-file readers,
+# and interoperability with other xBase readers and writers (python3-dbfread,
+# python3-dbf).
 
 file(GLOB TARVO_XBASE_ENGINE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/core/xbase/*.cpp)
-add_executable(xbase_fuzz ${CMAKE_CURRENT_SOURCE_DIR}/xbase/XbaseFuzz.cpp ${TARVO_XBASE_ENGINE_SOURCES})
+set(TARVO_CONFIG_READER_SOURCES
+    ${CMAKE_SOURCE_DIR}/src/core/config/Options.cpp ${CMAKE_SOURCE_DIR}/src/core/config/SavedSearches.cpp
+    ${CMAKE_SOURCE_DIR}/src/core/config/CategoryLists.cpp ${CMAKE_SOURCE_DIR}/src/core/fs/AtomicFile.cpp
+    ${CMAKE_SOURCE_DIR}/src/core/quantity/Quantity.cpp)
+add_executable(xbase_fuzz ${CMAKE_CURRENT_SOURCE_DIR}/xbase/XbaseFuzz.cpp ${TARVO_XBASE_ENGINE_SOURCES}
+               ${TARVO_CONFIG_READER_SOURCES})
 target_include_directories(xbase_fuzz PRIVATE ${CMAKE_SOURCE_DIR}/src)
 target_compile_options(xbase_fuzz PRIVATE -fsanitize=address,undefined -fno-sanitize-recover=all
                        -fno-omit-frame-pointer)
 target_link_options(xbase_fuzz PRIVATE -fsanitize=address,undefined)
-# The short pass; a long one is: build-dir/tests/xbase_fuzz --iterations 1000000 --seed <any>
+# The short pass. A long one, kept out of ./test (files go under $TMPDIR):
+#   nice build/tests/xbase_fuzz --iterations 1000000 --seed <any>
+# The coverage-guided harness is built and run by hand: see XbaseLibFuzzer.cpp.
 add_test(NAME xbase_fuzz COMMAND xbase_fuzz --iterations 2000 --seed 1)
 set_tests_properties(xbase_fuzz PROPERTIES TIMEOUT 300)
 

@@ -1,12 +1,16 @@
 // Seeded random mutations of a valid table, its memo file and query texts,
 // run through the table engine's readers (and writers, on tables that still
-// open). Built with AddressSanitizer and UBSan: any memory error, undefined
-// behaviour, endless loop or broken invariant ends the run with a report.
+// open), and of the settings files (OPTIONS.CFG, FILTER.CFG, KA.DAT) through
+// their readers with a read, write, read round trip. Built with
+// AddressSanitizer and UBSan: any memory error, undefined behaviour, endless
+// loop or broken invariant ends the run with a report.
 //
 //   xbase_fuzz [--iterations N] [--seed S]
 //
 // Each iteration uses its own generator seeded from S and its number, so a
 // failure is reproduced with --seed S --first I --iterations 1.
+
+#include "ConfigRoundTrip.h"
 
 #include "core/xbase/Expression.h"
 #include "core/xbase/Table.h"
@@ -242,6 +246,22 @@ int main(int argc, char **argv)
         t.go(3);
         t.deleteRecord();
     }
+    // Settings files as the program writes them, every field away from its default.
+    Options options;
+    options.motif = 5;
+    options.fontSize = 20;
+    options.fontName = "Times New Roman";
+    options.windowLeft = -300;
+    SavedSearches searches;
+    searches[3].name = "Brunch";
+    searches[3].ingredients = {"Gin", "(no selection)", "Cr\xE8me", ""};
+    searches[3].category = "Sour";
+    const std::string configs[] = {
+        encodeOptions(options),
+        encodeSavedSearches(searches),
+        formatCategoryLists({{"Sour", "~", "  Highball  ", ""}, {"fruity", "dry"}}),
+    };
+
     const std::string baseDbf = readFile(dir + "F.DBF");
     const std::string baseMemo = readFile(dir + "F.SMT");
 
@@ -270,6 +290,11 @@ int main(int argc, char **argv)
                 c = char(rng());
             (void)e->matches(record.data());
         }
+        std::string config = configs[rng() % 3];
+        mutate(config, rng);
+        if (const std::string fault = fuzz::configRoundTripFault(config); !fault.empty())
+            fail(fault, n);
+
         writeFile(dir + "F.DBF", dbf);
         writeFile(dir + "F.SMT", memo);
         exercise(dir, rng() % 2 == 0, rng, query, n);

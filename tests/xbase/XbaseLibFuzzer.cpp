@@ -1,16 +1,24 @@
-// Coverage-guided fuzzing of the table, memo and query readers with libFuzzer
-// (clang only; not part of the CMake build). The input is split at the first
-// "\n--\n": the part before is the table file, the part after the memo file;
-// the last line of the input is also tried as a query expression.
+// Coverage-guided fuzzing of the table, memo and query readers and of the
+// settings-file readers with libFuzzer (clang only; not part of the CMake
+// build). The input is split at the first "\n--\n": the part before is the
+// table file, the part after the memo file; the last line of the input is
+// also tried as a query expression, and the whole input is read as
+// OPTIONS.CFG, FILTER.CFG and KA.DAT with a read, write, read round trip.
+// The table files go to a directory under $TMPDIR (or /tmp).
 //
-//   clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -Isrc \
-//       tests/xbase/XbaseLibFuzzer.cpp src/core/xbase/*.cpp -o /tmp/xbase_libfuzzer
-//   /tmp/xbase_libfuzzer -max_total_time=600 /tmp/xbase_corpus
+//   clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -Isrc -Itests/xbase \
+//       tests/xbase/XbaseLibFuzzer.cpp src/core/xbase/*.cpp src/core/config/{Options,SavedSearches,CategoryLists}.cpp \
+//       src/core/fs/AtomicFile.cpp src/core/quantity/Quantity.cpp -o $TMPDIR/xbase_libfuzzer
+//   mkdir -p $TMPDIR/xbase_corpus
+//   $TMPDIR/xbase_libfuzzer -runs=1000000 $TMPDIR/xbase_corpus
+
+#include "ConfigRoundTrip.h"
 
 #include "core/xbase/Table.h"
 
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -32,10 +40,16 @@ void writeFile(const std::string &path, const std::string &bytes)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    static const std::string dir = "/tmp/xbase-libfuzzer-" + std::to_string(::getpid()) + "/";
+    static const std::string dir = (std::filesystem::temp_directory_path()
+                                    / ("xbase-libfuzzer-" + std::to_string(::getpid()))).string()
+        + "/";
     static const bool made = (::mkdir(dir.c_str(), 0700), true);
     (void)made;
     const std::string input(reinterpret_cast<const char *>(data), size);
+    if (const std::string fault = fuzz::configRoundTripFault(input); !fault.empty()) {
+        std::fprintf(stderr, "%s\n", fault.c_str());
+        __builtin_trap();
+    }
     const std::size_t split = input.find("\n--\n");
     writeFile(dir + "F.DBF", input.substr(0, split));
     writeFile(dir + "F.SMT", split == std::string::npos ? std::string() : input.substr(split + 4));

@@ -747,8 +747,11 @@ Status Table::syncWithFile()
         const std::size_t at = m_layout.recordOffset(m_recno);
         const std::uint64_t end = std::min<std::uint64_t>(at + m_layout.recordLength, std::uint64_t(size));
         if (end > at) {
-            std::vector<char> now(std::size_t(end - at));
-            if (::pread(m_dbf, now.data(), now.size(), off_t(at)) != ssize_t(now.size()))
+            // A short last record keeps its blank tail.
+            std::vector<char> now(m_data.begin() + std::ptrdiff_t(at),
+                                  m_data.begin() + std::ptrdiff_t(at + m_layout.recordLength));
+            const std::size_t present = std::size_t(end - at);
+            if (::pread(m_dbf, now.data(), present, off_t(at)) != ssize_t(present))
                 return systemError("Cannot read", dbfPath());
             markTagsStale(m_data.data() + at, now.data());
             std::copy(now.begin(), now.end(), m_data.begin() + std::ptrdiff_t(at));

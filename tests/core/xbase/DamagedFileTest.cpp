@@ -245,14 +245,31 @@ TEST_F(DamagedFileTest, AShortLastRecordReadsAsBlanksAndIsCompletedByTheNextWrit
     EXPECT_EQ(t.getInteger("CODE"), 0);
     EXPECT_TRUE(t.isBlank("NOTE"));
 
-    ASSERT_TRUE(t.appendBlank());
-    ASSERT_TRUE(t.replaceText("NAME", "Vodka"));
-    ASSERT_TRUE(t.commit());
     ASSERT_TRUE(t.close());
-    const std::string written = TempDir::read(dir.dir() + "T.DBF");
-    ASSERT_EQ(written.size(), kHeader + 3 * kRecord + 1);
-    EXPECT_EQ(written.substr(kHeader + kRecord, kRecord), " Rum" + std::string(kRecord - 4, ' '));
-    EXPECT_EQ(written.substr(kHeader + 2 * kRecord + 1, 5), "Vodka");
+
+    // Changing the short record itself (with an index following it), or
+    // appending after it, writes its missing tail first.
+    for (bool append : {false, true}) {
+        ASSERT_TRUE(openWith(d, smt, t));
+        ASSERT_TRUE(t.buildIndexTag("NAME", "NAME"));
+        if (append) {
+            ASSERT_TRUE(t.appendBlank());
+        } else {
+            ASSERT_TRUE(t.go(2));
+        }
+        ASSERT_TRUE(t.replaceInteger("CODE", 7));
+        ASSERT_TRUE(t.commit());
+        ASSERT_TRUE(t.close());
+        const std::string written = TempDir::read(dir.dir() + "T.DBF");
+        const std::string code = "    7";
+        ASSERT_EQ(written.size(), kHeader + (append ? 3 : 2) * kRecord + (append ? 1 : 0)) << append;
+        EXPECT_EQ(written.substr(kHeader + kRecord, kRecord),
+                  " Rum" + std::string(7, ' ') + (append ? "     " : code) + std::string(10, ' '))
+            << append;
+        if (append) {
+            EXPECT_EQ(written.substr(kHeader + 2 * kRecord + 11, 5), code);
+        }
+    }
 }
 
 TEST_F(DamagedFileTest, MemoHeaderLaggingBehindTheFileNeverOverwritesMemos)
