@@ -8,6 +8,7 @@ TARVO_PACKAGES=(
   libfluidsynth-dev fluid-soundfont-gm
   python3-dbfread python3-dbf
   espeak-ng sox fonts-liberation fonts-urw-base35
+  libqt6printsupport6 fonts-dejavu-core poppler-utils
 )
 
 tarvo_install_deps() {
