@@ -1,0 +1,25 @@
+// What an accepted options dialog changes besides the record.
+#include "core/config/OptionChanges.h"
+
+namespace tarvo {
+
+OptionChanges optionChanges(const Options &before, const Options &after)
+{
+    OptionChanges c;
+    c.motifChanged = before.motif != after.motif;
+    c.alcoholUnitChanged = before.alcoholUnit != after.alcoholUnit;
+    c.liquidUnitChanged = before.liquidUnitFactor != after.liquidUnitFactor;
+    switch (after.backgroundMusic) {
+    case 0: c.music = MusicAction::Stop; break;
+    case 2: c.music = MusicAction::StartIfStopped; break;
+    default: c.music = MusicAction::Leave; break;
+    }
+    return c;
+}
+
+std::string storedFontName(const std::string &name)
+{
+    return name.substr(0, kMaxFontNameLength);
+}
+
+} // namespace tarvo

@@ -1,0 +1,44 @@
+// What OK in the options dialog must apply, from the record before and after.
+#include "core/config/OptionChanges.h"
+
+#include <gtest/gtest.h>
+
+using namespace tarvo;
+
+namespace {
+
+TEST(OptionChangesTest, ReportsWhatMustBeRedoneAndTheMusicStep)
+{
+    const Options before;
+    struct Case {
+        const char *what;
+        void (*change)(Options &);
+        OptionChanges expected;
+    };
+    const Case cases[] = {
+        {"nothing changed", [](Options &) {}, {false, false, false, MusicAction::Leave}},
+        {"motif", [](Options &o) { o.motif = 3; }, {true, false, false, MusicAction::Leave}},
+        {"alcohol unit", [](Options &o) { o.alcoholUnit = 2; }, {false, true, false, MusicAction::Leave}},
+        {"liquid unit", [](Options &o) { o.liquidUnitFactor = 1; }, {false, false, true, MusicAction::Leave}},
+        {"music none", [](Options &o) { o.backgroundMusic = 0; }, {false, false, false, MusicAction::Stop}},
+        {"music continuously", [](Options &o) { o.backgroundMusic = 2; },
+         {false, false, false, MusicAction::StartIfStopped}},
+        {"font and colours only", [](Options &o) { o.fontName = "Courier"; o.textBackground = 1; },
+         {false, false, false, MusicAction::Leave}},
+    };
+    for (const Case &c : cases) {
+        Options after = before;
+        c.change(after);
+        EXPECT_EQ(optionChanges(before, after), c.expected) << c.what;
+    }
+}
+
+TEST(OptionChangesTest, FontNamesAreCutToThirtyTwoCharacters)
+{
+    EXPECT_EQ(storedFontName("DejaVu Sans"), "DejaVu Sans");
+    const std::string longName = "Bitstream Vera Sans Mono Oblique Condensed";
+    EXPECT_EQ(storedFontName(longName), longName.substr(0, 32));
+    EXPECT_EQ(storedFontName(longName).size(), 32u);
+}
+
+} // namespace
