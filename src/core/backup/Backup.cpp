@@ -28,13 +28,6 @@ void removeLeftovers(const std::string &target)
             removeFolder(entry.path().string());
 }
 
-Status renameFile(const std::string &from, const std::string &to)
-{
-    if (std::rename(from.c_str(), to.c_str()) != 0)
-        return Error{"Cannot move " + from + " to " + to + ": " + std::strerror(errno)};
-    return {};
-}
-
 bool exists(const std::string &path)
 {
     struct stat info {};

@@ -1,13 +1,10 @@
-// The restore sequence: check the set, copy beside the data, switch by rename.
+// The restore sequence: check the set, copy it next to the data files, switch by rename.
 #include "core/backup/Restore.h"
 
 #include "core/backup/BackupSet.h"
 #include "core/fs/FileCopy.h"
 #include "core/quantity/Quantity.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <filesystem>
 
 #include <sys/stat.h>
@@ -32,9 +29,8 @@ Status finishRestore(const std::string &ready, const std::string &data)
         struct stat info {};
         if (::lstat((ready + file).c_str(), &info) != 0)
             continue;
-        if (std::rename((ready + file).c_str(), (data + file).c_str()) != 0)
-            return Error{"Cannot move " + ready + file + " to " + data + file + ": " + std::strerror(errno)
-                         + ". The restore will be completed at the next start."};
+        if (Status s = renameFile(ready + file, data + file); !s)
+            return Error{s.errorString() + ". The restore will be completed at the next start."};
     }
     if (Status s = syncDirectory(data); !s)
         return s;
@@ -80,8 +76,8 @@ RestoreOutcome restoreBackup(const std::string &source, const std::string &dataD
     if (s)
         s = compareSets(set, *work);
     const std::string ready = work->substr(0, work->size() - 1) + kRestoreReadySuffix + "/";
-    if (s && std::rename(work->c_str(), ready.c_str()) != 0)
-        s = Error{"Cannot rename " + *work + ": " + std::strerror(errno)};
+    if (s)
+        s = renameFile(*work, ready);
     if (!s) {
         removeFolder(*work);
         return {false, s};

@@ -1,7 +1,9 @@
-// Block copy with a fault seam, and the directory flush the backup relies on.
+// Block copy and rename with fault seams, and the directory flush the backup
+// relies on.
 #include "core/fs/FileCopy.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <utility>
 #include <vector>
@@ -19,6 +21,12 @@ constexpr std::size_t kBlock = 0xC000;
 CopyFaultHook &faultHook()
 {
     static CopyFaultHook hook;
+    return hook;
+}
+
+RenameFaultHook &renameHook()
+{
+    static RenameFaultHook hook;
     return hook;
 }
 
@@ -110,6 +118,21 @@ Status copyFile(const std::string &source, const std::string &target)
 CopyFaultHook setCopyFaultHook(CopyFaultHook hook)
 {
     return std::exchange(faultHook(), std::move(hook));
+}
+
+Status renameFile(const std::string &from, const std::string &to)
+{
+    int error = renameHook() ? renameHook()(from, to) : 0;
+    if (error == 0 && std::rename(from.c_str(), to.c_str()) != 0)
+        error = errno;
+    if (error != 0)
+        return systemError("Cannot move " + from + " to", to, error);
+    return {};
+}
+
+RenameFaultHook setRenameFaultHook(RenameFaultHook hook)
+{
+    return std::exchange(renameHook(), std::move(hook));
 }
 
 Status syncDirectory(const std::string &path)

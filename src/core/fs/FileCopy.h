@@ -6,8 +6,8 @@
 #include <functional>
 #include <string>
 
-// Copying files block by block, with a seam through which tests make a write
-// fail the way a full disk or a pulled stick would.
+// Copying and renaming files, with seams through which tests make a write or
+// a rename fail the way a full disk or a pulled stick would.
 namespace tarvo {
 
 // Copies `source` to `target` (created or truncated) in blocks of 49152 bytes
@@ -23,6 +23,16 @@ using CopyFaultHook = std::function<int(const std::string &target, std::uint64_t
 // Installs the hook for every later copy (an empty hook removes it); returns
 // the previous one.
 CopyFaultHook setCopyFaultHook(CopyFaultHook hook);
+
+// Renames a file or folder (replacing a file of the target name). The error
+// names both paths and the reason.
+Status renameFile(const std::string &from, const std::string &to);
+
+// Asked before each renameFile: 0 lets it go ahead, an errno value makes it
+// fail with that error. Tests also stop the process here to cut a sequence
+// off between two renames.
+using RenameFaultHook = std::function<int(const std::string &from, const std::string &to)>;
+RenameFaultHook setRenameFaultHook(RenameFaultHook hook);
 
 // Flushes a directory's entries (new, renamed and removed names) to the
 // device; errors are returned, a missing directory included.

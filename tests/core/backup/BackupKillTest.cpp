@@ -6,6 +6,7 @@
 #include "core/backup/Backup.h"
 #include "core/backup/BackupSet.h"
 #include "core/backup/Restore.h"
+#include "core/fs/FileCopy.h"
 
 #include <chrono>
 #include <csignal>
@@ -93,6 +94,40 @@ bool opens(const std::string &dir)
 {
     Database db;
     return db.open(dir).ok() && db.close().ok();
+}
+
+// Runs `operation` in a child that kills itself just before its rename
+// number `step` (counting from 0); false when it finished before that.
+template <typename Operation>
+bool runAndCrashAtRename(Operation operation, int step)
+{
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        int renames = 0;
+        setRenameFaultHook([&](const std::string &, const std::string &) {
+            if (renames++ == step)
+                ::raise(SIGKILL);
+            return 0;
+        });
+        operation();
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFSIGNALED(status);
+}
+
+template <typename Operation>
+int renamesOf(Operation operation)
+{
+    int renames = 0;
+    setRenameFaultHook([&](const std::string &, const std::string &) {
+        ++renames;
+        return 0;
+    });
+    operation();
+    setRenameFaultHook({});
+    return renames;
 }
 
 bool hasFolderBeginning(const std::string &dir, const std::string &prefix, const std::string &suffix = {})
@@ -198,6 +233,68 @@ TEST(BackupKillTest, BackupKilledAnywhereLeavesTheDataAndAWholeSetOrNoMarker)
     expected[kMarkerName] = kMarkerText;
     EXPECT_TRUE(sameFiles(expected, snapshot(target)));
     EXPECT_FALSE(hasFolderBeginning(target, kBackupWorkPrefix));
+}
+
+// Cut off before each rename in turn: before the first the old data stay;
+// from the one that marks the copies ready on, the next start finishes it.
+TEST(BackupKillTest, RestoreCutOffBeforeEachRename)
+{
+    TempDir dir;
+    const std::string data = dir.dir() + "DATA/";
+    const std::string set = dir.dir() + "Set/";
+    makeDataDirectory(data, "Old", 30);
+    makeDataDirectory(dir.dir() + "NEW/", "New", 20);
+    std::filesystem::create_directories(set);
+    ASSERT_TRUE(makeBackup(dir.dir() + "NEW/", set));
+    const Files oldData = snapshot(data);
+    Files restored = oldData;
+    for (const auto &[name, bytes] : setSnapshot(set))
+        restored[name] = bytes;
+    const int renames = renamesOf([&] { ASSERT_TRUE(restoreBackup(set, data).status); });
+    ASSERT_EQ(renames, 1 + int(setFiles().size())); // ready mark, then one per file
+    restoreFiles(data, oldData);
+
+    for (int step = 0; step < renames; ++step) {
+        ASSERT_TRUE(runAndCrashAtRename([&] { restoreBackup(set, data); }, step)) << step;
+        ASSERT_TRUE(recoverInterruptedRestore(data)) << step;
+        ASSERT_TRUE(opens(data)) << step;
+        EXPECT_TRUE(sameFiles(step == 0 ? oldData : restored, snapshot(data))) << "cut before rename " << step;
+        restoreFiles(data, oldData);
+    }
+}
+
+// Cut off before each rename in turn: the target shows the previous set with
+// its marker until the first rename, no marker while the sets are swapped,
+// and never a marker over a mix.
+TEST(BackupKillTest, BackupCutOffBeforeEachRename)
+{
+    TempDir dir;
+    const std::string data = dir.dir() + "DATA/";
+    const std::string target = dir.dir() + "Backup/";
+    makeDataDirectory(data, "Now", 30);
+    makeDataDirectory(dir.dir() + "EARLIER/", "Earlier", 20);
+    std::filesystem::create_directories(target);
+    ASSERT_TRUE(makeBackup(dir.dir() + "EARLIER/", target));
+    Files previous = setSnapshot(target);
+    previous[kMarkerName] = kMarkerText;
+    const std::string measure = dir.dir() + "Measure/";
+    std::filesystem::create_directories(measure);
+    ASSERT_TRUE(makeBackup(dir.dir() + "EARLIER/", measure));
+    const int renames = renamesOf([&] { ASSERT_TRUE(makeBackup(data, measure)); });
+    // Marker and files aside, new files in, marker in.
+    ASSERT_EQ(renames, 2 * int(setFiles().size()) + 2);
+
+    for (int step = 0; step < renames; ++step) {
+        restoreFiles(target, previous);
+        ASSERT_TRUE(runAndCrashAtRename([&] { makeBackup(data, target); }, step)) << step;
+        if (step == 0) {
+            Files now = setSnapshot(target);
+            now[kMarkerName] = TempDir::read(target + kMarkerName);
+            EXPECT_TRUE(sameFiles(previous, now)) << "cut before rename " << step;
+        } else {
+            EXPECT_FALSE(std::filesystem::exists(target + kMarkerName)) << "cut before rename " << step;
+        }
+    }
 }
 
 } // namespace

@@ -145,6 +145,32 @@ TEST_F(BackupTest, FailuresLeaveThePreviousSetWholeAndSaySo)
     }
 }
 
+// A rename that fails at any step of the swap puts every file of the
+// previous set back, marker included.
+TEST_F(BackupTest, RenameFailingAtAnyStepPutsThePreviousSetBack)
+{
+    const std::string target = dir.dir() + "Backup/";
+    makeDataDirectory(dir.dir() + "EARLIER/", "Earlier", 10);
+    std::filesystem::create_directories(target);
+    ASSERT_TRUE(makeBackup(dir.dir() + "EARLIER/", target));
+    const auto previous = snapshot(target);
+    const auto dataBefore = snapshot(data);
+    for (int step = 0;; ++step) {
+        int renames = 0;
+        setRenameFaultHook([&](const std::string &, const std::string &) { return renames++ == step ? EIO : 0; });
+        const Status s = makeBackup(data, target);
+        setRenameFaultHook({});
+        if (renames <= step) { // the run got through without reaching the step
+            ASSERT_TRUE(s) << s.errorString();
+            EXPECT_EQ(step, 2 * int(setFiles().size()) + 2);
+            break;
+        }
+        EXPECT_NE(s.errorString().find("Input/output error"), std::string::npos) << step << ": " << s.errorString();
+        EXPECT_TRUE(sameFiles(previous, snapshot(target))) << "rename " << step << " failed";
+        EXPECT_TRUE(sameFiles(dataBefore, snapshot(data))) << "rename " << step << " failed";
+    }
+}
+
 TEST_F(BackupTest, UnwritableTargetIsReportedAndKeepsItsSet)
 {
     const std::string target = dir.dir() + "ReadOnly/";

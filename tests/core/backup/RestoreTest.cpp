@@ -152,6 +152,33 @@ TEST_F(RestoreTest, SetFromANewerVersionWithExtraFieldsIsRestored)
     EXPECT_EQ(firstRecipeName(), "Future Fizz");
 }
 
+// A rename failing before the copies are marked ready leaves the data as
+// they were; one failing after it is reported, and the next start finishes.
+TEST_F(RestoreTest, RenameFailuresBeforeAndAfterTheReadyMark)
+{
+    const auto oldFiles = snapshot(data);
+    auto restored = oldFiles;
+    for (const auto &[name, bytes] : setSnapshot(set))
+        restored[name] = bytes;
+    for (int step : {0, 1, 4, 7}) {
+        int renames = 0;
+        setRenameFaultHook([&](const std::string &, const std::string &) { return renames++ == step ? EIO : 0; });
+        const RestoreOutcome outcome = restoreBackup(set, data);
+        setRenameFaultHook({});
+        EXPECT_FALSE(outcome.status) << step;
+        EXPECT_EQ(outcome.replaced, step > 0) << step;
+        if (step == 0) {
+            EXPECT_TRUE(sameFiles(oldFiles, snapshot(data)));
+            continue;
+        }
+        EXPECT_NE(outcome.status.errorString().find("completed at the next start"), std::string::npos);
+        ASSERT_TRUE(recoverInterruptedRestore(data));
+        EXPECT_TRUE(sameFiles(restored, snapshot(data))) << step;
+        for (const auto &[name, bytes] : oldFiles)
+            std::ofstream(data + name, std::ios::binary | std::ios::trunc) << bytes;
+    }
+}
+
 TEST_F(RestoreTest, UnwritableDataDirectoryIsReportedAndUntouched)
 {
     const auto dataBefore = snapshot(data);
