@@ -2,6 +2,7 @@
 
 #include "../support/TempDir.h"
 
+#include "core/backup/Backup.h"
 #include "core/backup/BackupSet.h"
 #include "core/config/CategoryLists.h"
 #include "core/records/Database.h"
@@ -98,6 +99,45 @@ inline void makeDataDirectory(const std::string &dir, const std::string &tag, in
     std::ofstream(dir + "OPTIONS.CFG", std::ios::binary) << std::string(88, 'o');
     std::ofstream(dir + "DEFAULT.BMP", std::ios::binary) << "BM";
 }
+
+using Files = std::map<std::string, std::string>;
+
+// Writes each file of `files` into `dir`, replacing what is there.
+inline void writeFiles(const std::string &dir, const Files &files)
+{
+    for (const auto &[name, bytes] : files)
+        std::ofstream(dir + name, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// Makes a data directory of `recipes` recipes tagged `tag` in `scratch` and
+// backs it up into the folder `set` (created).
+inline void makeBackupSet(const std::string &set, const std::string &scratch, const std::string &tag, int recipes)
+{
+    makeDataDirectory(scratch, tag, recipes);
+    std::filesystem::create_directories(set);
+    const Status made = backup::makeBackup(scratch, set);
+    ASSERT_TRUE(made) << made.errorString();
+}
+
+// A data directory DATA/ of "Old" recipes and a set Set/ of "New" ones, with
+// what the data directory holds before and after the set is restored.
+struct RestoreScene {
+    RestoreScene(const TempDir &dir, int oldRecipes, int newRecipes)
+        : data(dir.dir() + "DATA/"), set(dir.dir() + "Set/")
+    {
+        makeDataDirectory(data, "Old", oldRecipes);
+        makeBackupSet(set, dir.dir() + "NEW/", "New", newRecipes);
+        oldData = snapshot(data);
+        restored = oldData;
+        for (const auto &[name, bytes] : setSnapshot(set))
+            restored[name] = bytes;
+    }
+    // Puts the old data files back after a restore.
+    void reset() const { writeFiles(data, oldData); }
+
+    std::string data, set;
+    Files oldData, restored;
+};
 
 // Runs `body` in a child process that cannot write where only root could
 // (as the unprivileged user "nobody" when the tests run as root) and

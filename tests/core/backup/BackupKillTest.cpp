@@ -21,14 +21,17 @@
 using namespace tarvo;
 using namespace tarvo::backup;
 using tarvo::testing::TempDir;
+using tarvo::testing::RestoreScene;
+using tarvo::testing::makeBackupSet;
 using tarvo::testing::makeDataDirectory;
 using tarvo::testing::sameFiles;
+using tarvo::testing::writeFiles;
 using tarvo::testing::setSnapshot;
 using tarvo::testing::snapshot;
 
 namespace {
 
-using Files = std::map<std::string, std::string>;
+using tarvo::testing::Files;
 
 // Rounds whose kill must land before the run finished, and a bound on all rounds.
 constexpr int kKillsMidway = 40;
@@ -84,12 +87,6 @@ useconds_t durationOf(Operation operation, Reset reset)
     return useconds_t(shortest);
 }
 
-void restoreFiles(const std::string &dir, const Files &files)
-{
-    for (const auto &[name, bytes] : files)
-        std::ofstream(dir + name, std::ios::binary | std::ios::trunc) << bytes;
-}
-
 bool opens(const std::string &dir)
 {
     Database db;
@@ -143,19 +140,11 @@ bool hasFolderBeginning(const std::string &dir, const std::string &prefix, const
 TEST(BackupKillTest, RestoreKilledAnywhereLeavesTheOldOrTheRestoredData)
 {
     TempDir dir;
-    const std::string data = dir.dir() + "DATA/";
-    const std::string set = dir.dir() + "Set/";
-    makeDataDirectory(data, "Old", 300);
-    makeDataDirectory(dir.dir() + "NEW/", "New", 400);
-    std::filesystem::create_directories(set);
-    ASSERT_TRUE(makeBackup(dir.dir() + "NEW/", set));
-    const Files oldData = snapshot(data);
-    Files restored = oldData;
-    for (const auto &[name, bytes] : setSnapshot(set))
-        restored[name] = bytes;
-
-    const useconds_t duration = durationOf([&] { ASSERT_TRUE(restoreBackup(set, data).status); },
-                                           [&] { restoreFiles(data, oldData); });
+    const RestoreScene scene(dir, 300, 400);
+    const std::string &data = scene.data;
+    const std::string &set = scene.set;
+    const useconds_t duration =
+        durationOf([&] { ASSERT_TRUE(restoreBackup(set, data).status); }, [&] { scene.reset(); });
 
     std::mt19937 rng(20261213);
     int rounds = 0, midway = 0, old = 0, replaced = 0, finishedAtStart = 0;
@@ -169,12 +158,12 @@ TEST(BackupKillTest, RestoreKilledAnywhereLeavesTheOldOrTheRestoredData)
         ASSERT_TRUE(recoverInterruptedRestore(data)) << "round " << round;
         ASSERT_TRUE(opens(data)) << "round " << round;
         const Files now = snapshot(data);
-        if (now == oldData) {
+        if (now == scene.oldData) {
             ++old;
         } else {
-            ASSERT_TRUE(sameFiles(restored, now)) << "round " << round << ", killed after " << delay << " us";
+            ASSERT_TRUE(sameFiles(scene.restored, now)) << "round " << round << ", killed after " << delay << " us";
             ++replaced;
-            restoreFiles(data, oldData);
+            scene.reset();
         }
     }
     std::cout << "[ kill loop ] restore: " << rounds << " rounds, " << midway << " killed before the end of a "
@@ -189,9 +178,7 @@ TEST(BackupKillTest, BackupKilledAnywhereLeavesTheDataAndAWholeSetOrNoMarker)
     const std::string data = dir.dir() + "DATA/";
     const std::string target = dir.dir() + "Backup/";
     makeDataDirectory(data, "Now", 300);
-    makeDataDirectory(dir.dir() + "EARLIER/", "Earlier", 300);
-    std::filesystem::create_directories(target);
-    ASSERT_TRUE(makeBackup(dir.dir() + "EARLIER/", target));
+    makeBackupSet(target, dir.dir() + "EARLIER/", "Earlier", 300);
     const Files dataBefore = snapshot(data);
     const Files previousSet = setSnapshot(target);
     const Files newSet = setSnapshot(data);
@@ -205,8 +192,8 @@ TEST(BackupKillTest, BackupKilledAnywhereLeavesTheDataAndAWholeSetOrNoMarker)
     for (int round = 0; midway < kKillsMidway && round < kMaxRounds; ++round, ++rounds) {
         // Every round starts from the earlier set, so that a kill shows which
         // step it cut.
-        restoreFiles(target, previousSet);
-        restoreFiles(target, {{kMarkerName, kMarkerText}});
+        writeFiles(target, previousSet);
+        writeFiles(target, {{kMarkerName, kMarkerText}});
         const useconds_t delay = useconds_t(rng() % (duration + 1));
         if (!runAndKill([&] { makeBackup(data, target); }, delay))
             ++midway;
@@ -240,26 +227,18 @@ TEST(BackupKillTest, BackupKilledAnywhereLeavesTheDataAndAWholeSetOrNoMarker)
 TEST(BackupKillTest, RestoreCutOffBeforeEachRename)
 {
     TempDir dir;
-    const std::string data = dir.dir() + "DATA/";
-    const std::string set = dir.dir() + "Set/";
-    makeDataDirectory(data, "Old", 30);
-    makeDataDirectory(dir.dir() + "NEW/", "New", 20);
-    std::filesystem::create_directories(set);
-    ASSERT_TRUE(makeBackup(dir.dir() + "NEW/", set));
-    const Files oldData = snapshot(data);
-    Files restored = oldData;
-    for (const auto &[name, bytes] : setSnapshot(set))
-        restored[name] = bytes;
-    const int renames = renamesOf([&] { ASSERT_TRUE(restoreBackup(set, data).status); });
+    const RestoreScene scene(dir, 30, 20);
+    const int renames = renamesOf([&] { ASSERT_TRUE(restoreBackup(scene.set, scene.data).status); });
     ASSERT_EQ(renames, 1 + int(setFiles().size())); // ready mark, then one per file
-    restoreFiles(data, oldData);
+    scene.reset();
 
     for (int step = 0; step < renames; ++step) {
-        ASSERT_TRUE(runAndCrashAtRename([&] { restoreBackup(set, data); }, step)) << step;
-        ASSERT_TRUE(recoverInterruptedRestore(data)) << step;
-        ASSERT_TRUE(opens(data)) << step;
-        EXPECT_TRUE(sameFiles(step == 0 ? oldData : restored, snapshot(data))) << "cut before rename " << step;
-        restoreFiles(data, oldData);
+        ASSERT_TRUE(runAndCrashAtRename([&] { restoreBackup(scene.set, scene.data); }, step)) << step;
+        ASSERT_TRUE(recoverInterruptedRestore(scene.data)) << step;
+        ASSERT_TRUE(opens(scene.data)) << step;
+        EXPECT_TRUE(sameFiles(step == 0 ? scene.oldData : scene.restored, snapshot(scene.data)))
+            << "cut before rename " << step;
+        scene.reset();
     }
 }
 
@@ -272,20 +251,17 @@ TEST(BackupKillTest, BackupCutOffBeforeEachRename)
     const std::string data = dir.dir() + "DATA/";
     const std::string target = dir.dir() + "Backup/";
     makeDataDirectory(data, "Now", 30);
-    makeDataDirectory(dir.dir() + "EARLIER/", "Earlier", 20);
-    std::filesystem::create_directories(target);
-    ASSERT_TRUE(makeBackup(dir.dir() + "EARLIER/", target));
+    makeBackupSet(target, dir.dir() + "EARLIER/", "Earlier", 20);
     Files previous = setSnapshot(target);
     previous[kMarkerName] = kMarkerText;
     const std::string measure = dir.dir() + "Measure/";
-    std::filesystem::create_directories(measure);
-    ASSERT_TRUE(makeBackup(dir.dir() + "EARLIER/", measure));
+    makeBackupSet(measure, dir.dir() + "EARLIER/", "Earlier", 20);
     const int renames = renamesOf([&] { ASSERT_TRUE(makeBackup(data, measure)); });
     // Marker and files aside, new files in, marker in.
     ASSERT_EQ(renames, 2 * int(setFiles().size()) + 2);
 
     for (int step = 0; step < renames; ++step) {
-        restoreFiles(target, previous);
+        writeFiles(target, previous);
         ASSERT_TRUE(runAndCrashAtRename([&] { makeBackup(data, target); }, step)) << step;
         if (step == 0) {
             Files now = setSnapshot(target);

@@ -14,6 +14,7 @@
 using namespace tarvo;
 using namespace tarvo::backup;
 using tarvo::testing::TempDir;
+using tarvo::testing::makeBackupSet;
 using tarvo::testing::makeDataDirectory;
 using tarvo::testing::setSnapshot;
 using tarvo::testing::sameFiles;
@@ -81,9 +82,7 @@ TEST_F(BackupTest, BackupCopiesTheSetByteForByteAndKeepsTheDataAsItWas)
 TEST_F(BackupTest, SecondBackupReplacesTheFirstKeepsOtherFilesAndClearsLeftovers)
 {
     const std::string target = dir.dir() + "Backup/";
-    makeDataDirectory(dir.dir() + "EARLIER/", "Earlier", 10);
-    std::filesystem::create_directories(target);
-    ASSERT_TRUE(makeBackup(dir.dir() + "EARLIER/", target));
+    makeBackupSet(target, dir.dir() + "EARLIER/", "Earlier", 10);
     dir.write("Backup/notes.txt", "mine");
     dir.write("Backup/" + kBackupWorkPrefix + "x1y2z3/RE.DBF", "left by a killed run");
 
@@ -125,9 +124,7 @@ TEST_F(BackupTest, FailuresLeaveThePreviousSetWholeAndSaySo)
          [](const std::string &d) { std::ofstream(d + "RE.DBF") << "not a table"; }, "RE.DBF"},
     };
     const std::string target = dir.dir() + "Backup/";
-    makeDataDirectory(dir.dir() + "EARLIER/", "Earlier", 10);
-    std::filesystem::create_directories(target);
-    ASSERT_TRUE(makeBackup(dir.dir() + "EARLIER/", target));
+    makeBackupSet(target, dir.dir() + "EARLIER/", "Earlier", 10);
     const auto previous = snapshot(target);
 
     int round = 0;
@@ -150,9 +147,7 @@ TEST_F(BackupTest, FailuresLeaveThePreviousSetWholeAndSaySo)
 TEST_F(BackupTest, RenameFailingAtAnyStepPutsThePreviousSetBack)
 {
     const std::string target = dir.dir() + "Backup/";
-    makeDataDirectory(dir.dir() + "EARLIER/", "Earlier", 10);
-    std::filesystem::create_directories(target);
-    ASSERT_TRUE(makeBackup(dir.dir() + "EARLIER/", target));
+    makeBackupSet(target, dir.dir() + "EARLIER/", "Earlier", 10);
     const auto previous = snapshot(target);
     const auto dataBefore = snapshot(data);
     for (int step = 0;; ++step) {

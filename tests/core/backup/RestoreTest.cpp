@@ -16,7 +16,6 @@
 using namespace tarvo;
 using namespace tarvo::backup;
 using tarvo::testing::TempDir;
-using tarvo::testing::makeDataDirectory;
 using tarvo::testing::setSnapshot;
 using tarvo::testing::sameFiles;
 using tarvo::testing::snapshot;
@@ -25,13 +24,6 @@ namespace {
 
 class RestoreTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        makeDataDirectory(data, "Old", 40);
-        makeDataDirectory(dir.dir() + "NEWDATA/", "New", 25);
-        std::filesystem::create_directories(set);
-        ASSERT_TRUE(makeBackup(dir.dir() + "NEWDATA/", set));
-    }
     void TearDown() override { setCopyFaultHook({}); }
 
     std::string firstRecipeName()
@@ -44,20 +36,18 @@ protected:
     }
 
     TempDir dir;
-    const std::string data = dir.dir() + "DATA/";
-    const std::string set = dir.dir() + "Stick/Backup/";
+    const tarvo::testing::RestoreScene scene{dir, 40, 25};
+    const std::string &data = scene.data;
+    const std::string &set = scene.set;
 };
 
 TEST_F(RestoreTest, ReplacesTheSetFilesAndNothingElse)
 {
-    auto expected = snapshot(data);
-    for (const auto &[name, bytes] : setSnapshot(set))
-        expected[name] = bytes;
     const RestoreOutcome outcome = restoreBackup(set, data);
     ASSERT_TRUE(outcome.status) << outcome.status.errorString();
     EXPECT_TRUE(outcome.replaced);
     // OPTIONS.CFG, BA, DEFAULT.BMP as they were; no working folder left.
-    EXPECT_TRUE(sameFiles(expected, snapshot(data)));
+    EXPECT_TRUE(sameFiles(scene.restored, snapshot(data)));
     EXPECT_EQ(firstRecipeName(), "New recipe 1");
 }
 
@@ -156,10 +146,6 @@ TEST_F(RestoreTest, SetFromANewerVersionWithExtraFieldsIsRestored)
 // they were; one failing after it is reported, and the next start finishes.
 TEST_F(RestoreTest, RenameFailuresBeforeAndAfterTheReadyMark)
 {
-    const auto oldFiles = snapshot(data);
-    auto restored = oldFiles;
-    for (const auto &[name, bytes] : setSnapshot(set))
-        restored[name] = bytes;
     for (int step : {0, 1, 4, 7}) {
         int renames = 0;
         setRenameFaultHook([&](const std::string &, const std::string &) { return renames++ == step ? EIO : 0; });
@@ -168,14 +154,13 @@ TEST_F(RestoreTest, RenameFailuresBeforeAndAfterTheReadyMark)
         EXPECT_FALSE(outcome.status) << step;
         EXPECT_EQ(outcome.replaced, step > 0) << step;
         if (step == 0) {
-            EXPECT_TRUE(sameFiles(oldFiles, snapshot(data)));
+            EXPECT_TRUE(sameFiles(scene.oldData, snapshot(data)));
             continue;
         }
         EXPECT_NE(outcome.status.errorString().find("completed at the next start"), std::string::npos);
         ASSERT_TRUE(recoverInterruptedRestore(data));
-        EXPECT_TRUE(sameFiles(restored, snapshot(data))) << step;
-        for (const auto &[name, bytes] : oldFiles)
-            std::ofstream(data + name, std::ios::binary | std::ios::trunc) << bytes;
+        EXPECT_TRUE(sameFiles(scene.restored, snapshot(data))) << step;
+        scene.reset();
     }
 }
 
@@ -193,14 +178,12 @@ TEST_F(RestoreTest, UnwritableDataDirectoryIsReportedAndUntouched)
 // whose copies were complete and drops one that was not.
 TEST_F(RestoreTest, RecoveryFinishesReadyRestoresAndDropsUnfinishedOnes)
 {
-    const auto oldFiles = snapshot(data);
-    const auto newSet = setSnapshot(set);
     // Unfinished: half the copies made.
     const std::string work = data + kRestoreWorkPrefix + "a1b2c3/";
     std::filesystem::create_directories(work);
     std::filesystem::copy_file(set + "RE.DBF", work + "RE.DBF");
     ASSERT_TRUE(recoverInterruptedRestore(data));
-    EXPECT_TRUE(sameFiles(oldFiles, snapshot(data)));
+    EXPECT_TRUE(sameFiles(scene.oldData, snapshot(data)));
 
     // Ready, cut off after three of the seven renames.
     const std::string ready = data + kRestoreWorkPrefix + "d4e5f6" + kRestoreReadySuffix + "/";
@@ -209,10 +192,7 @@ TEST_F(RestoreTest, RecoveryFinishesReadyRestoresAndDropsUnfinishedOnes)
         std::filesystem::copy_file(set + setFiles()[i], (i < 3 ? data : ready) + setFiles()[i],
                                    std::filesystem::copy_options::overwrite_existing);
     ASSERT_TRUE(recoverInterruptedRestore(data));
-    auto expected = oldFiles;
-    for (const auto &[name, bytes] : newSet)
-        expected[name] = bytes;
-    EXPECT_TRUE(sameFiles(expected, snapshot(data)));
+    EXPECT_TRUE(sameFiles(scene.restored, snapshot(data)));
     EXPECT_EQ(firstRecipeName(), "New recipe 1");
 }
 
