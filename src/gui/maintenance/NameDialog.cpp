@@ -1,0 +1,52 @@
+#include "gui/maintenance/NameDialog.h"
+
+#include "core/maintenance/EditedName.h"
+#include "gui/maintenance/FormButton.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace tarvo {
+
+NameDialog::NameDialog(DialogEnvironment &env, QWidget *parent)
+    : SkinnedDialog(env, parent)
+    , m_edit(new QLineEdit(this))
+{
+    setObjectName(QStringLiteral("TKatEditDialog"));
+    useFormFont();
+    setClientSize(300, 130);
+    auto *label = new QLabel(QStringLiteral("&Name:"), this);
+    label->setGeometry(16, 36, 260, 14);
+    label->setBuddy(m_edit);
+    m_edit->setObjectName(QStringLiteral("Edit"));
+    m_edit->setMaxLength(static_cast<int>(kListNameLength));
+    m_edit->setGeometry(16, 52, 260, 21);
+    addOkButton(QRect(104, 88, 80, 25));
+    connect(formButton(QStringLiteral("Cancel"), "AbbrechenButton", QRect(196, 88, 80, 25), this), &QPushButton::clicked, this,
+            &QDialog::reject);
+}
+
+bool NameDialog::ask(const QString &caption, const QString &text)
+{
+    setWindowTitle(caption);
+    m_edit->setText(text);
+    m_initial = text;
+    m_edit->setFocus();
+    return exec() == mrOk;
+}
+
+QString NameDialog::text() const
+{
+    return m_edit->text();
+}
+
+void NameDialog::accept()
+{
+    m_edit->setText(m_edit->text().trimmed());
+    if (m_edit->text() == m_initial)
+        reject();
+    else
+        SkinnedDialog::accept();
+}
+
+} // namespace tarvo

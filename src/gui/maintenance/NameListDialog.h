@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/Result.h"
+#include "gui/maintenance/MaintenanceListDialog.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tarvo {
+
+class NameDialog;
+struct NameListTexts;
+
+enum class NameListKind { Categories, Flavors };
+
+// The category list dialog and its twin, the flavor list dialog: add,
+// rename and remove names of the lists a recipe refers to by position.
+class NameListDialog : public MaintenanceListDialog {
+    Q_OBJECT
+public:
+    NameListDialog(AppContext &ctx, MessageDialog &messages, NameDialog &names, NameListKind kind,
+                   QWidget *parent = nullptr);
+
+    NameListKind kind() const { return m_kind; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void addEntry() override;
+    void editEntry() override;
+    void deleteEntry() override;
+
+private:
+    std::vector<std::string> &list() const;
+    const NameListTexts &texts() const;
+    int usage(int position);
+    // The typed name fit for the list; empty after a message when it is not.
+    std::optional<std::string> typedName();
+    bool categories() const { return m_kind == NameListKind::Categories; }
+
+    NameDialog &m_names;
+    NameListKind m_kind;
+};
+
+// After a list dialog reports a change: KA.DAT rewritten, that kind's pick lists rebuilt.
+Status storeNameLists(AppContext &ctx, NameListKind kind);
+
+} // namespace tarvo

@@ -1,0 +1,122 @@
+#pragma once
+
+#include "core/maintenance/RecipeEditing.h"
+#include "gui/app/PickListBinding.h"
+#include "gui/dialogs/SkinnedDialog.h"
+
+#include <functional>
+#include <vector>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+
+namespace tarvo {
+
+struct AppContext;
+class GarnishEditDialog;
+class GarnishListDialog;
+class IngredientListDialog;
+class MessageDialog;
+class NameDialog;
+class NameListDialog;
+class UpDownArrows;
+
+// The dialogs the recipe editor's buttons open.
+struct RecipeEditorHelpers {
+    IngredientListDialog &ingredients;
+    NameListDialog &categories;
+    NameListDialog &flavors;
+    NameDialog &names;
+    GarnishListDialog &garnishes;
+    GarnishEditDialog &garnishEditor;
+};
+
+// Add Recipe / Edit Recipe: the name, the working ingredient list with
+// quantities, category, flavor, garnish, instructions, comment and an own
+// photo. OK checks in order and saves one RE record.
+class RecipeEditorDialog : public SkinnedDialog {
+    Q_OBJECT
+public:
+    enum class Outcome { Saved, Cancelled, Refused };
+
+    RecipeEditorDialog(AppContext &ctx, MessageDialog &messages, const RecipeEditorHelpers &helpers,
+                       QWidget *parent = nullptr);
+
+    Outcome openNew();
+    // True when the record was rewritten.
+    bool openEdit(int record, const QString &name);
+    // After a save: the name as stored and the record number.
+    QString savedName() const;
+    int savedRecord() const { return m_savedRecord; }
+
+    // Picks the file for the "..." button; a file dialog unless replaced (tests).
+    void setPhotoChooser(std::function<QString(QWidget *)> chooser) { m_choosePhoto = std::move(chooser); }
+
+private:
+    QWidget *buildRecipePage();
+    QWidget *buildClassificationPage();
+    QWidget *buildInstructionsPage();
+    void prepare(const QString &caption, int helpContext);
+    bool ounces() const;
+    bool decimalOunces() const;
+
+    void ingredientSelected();
+    void presetQuantity();
+    void typeAhead(const QString &text);
+    void quantityEdited();
+    void addIngredient();
+    void removeIngredient();
+    void showLines();
+    void editIngredients();
+    void editNameList(NameListDialog &dialog, QComboBox *box);
+    void editGarnishes();
+    void choosePhoto();
+    void selectByText(QComboBox *box, const QString &remembered, const QString &entered);
+    void selectByData(QComboBox *box, int data);
+    void accept() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    // The fields as a draft in table texts; false after a message.
+    bool readDraft(RecipeDraft &draft);
+    bool save(int editRecord);
+    void inform(const QString &text, int lines);
+
+    AppContext &m_ctx;
+    MessageDialog &m_messages;
+    RecipeEditorHelpers m_helpers;
+    PickListBinding m_ingredientBinding;
+    PickListBinding m_categoryBinding;
+    PickListBinding m_flavorBinding;
+    PickListBinding m_garnishBinding;
+
+    QLineEdit *m_name;
+    QTabWidget *m_pages;
+    QLineEdit *m_search;
+    QListWidget *m_available;
+    QLineEdit *m_quantity;
+    UpDownArrows *m_arrows;
+    QListWidget *m_recipe;
+    QLabel *m_recipeLabel;
+    QLineEdit *m_canr;
+    QComboBox *m_category;
+    QComboBox *m_flavor;
+    QComboBox *m_garnish;
+    QPlainTextEdit *m_instructions;
+    QPlainTextEdit *m_comment;
+    QLineEdit *m_photo;
+
+    std::vector<WorkingIngredient> m_lines;
+    RecipeDraft m_draft;
+    bool m_typing = false;
+    QuantityMeasure m_measure;
+    int m_lastPreset = -1;
+    int m_editRecord = 0;
+    int m_savedRecord = 0;
+    std::function<QString(QWidget *)> m_choosePhoto;
+};
+
+} // namespace tarvo
