@@ -4,10 +4,13 @@
 # python3-dbf).
 
 file(GLOB TARVO_XBASE_ENGINE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/core/xbase/*.cpp)
+# The settings-file readers with what they use: the file helpers and the
+# text trimming of the quantities.
+file(GLOB TARVO_FS_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/core/fs/*.cpp)
 set(TARVO_CONFIG_READER_SOURCES
     ${CMAKE_SOURCE_DIR}/src/core/config/Options.cpp ${CMAKE_SOURCE_DIR}/src/core/config/SavedSearches.cpp
-    ${CMAKE_SOURCE_DIR}/src/core/config/CategoryLists.cpp ${CMAKE_SOURCE_DIR}/src/core/fs/AtomicFile.cpp
-    ${CMAKE_SOURCE_DIR}/src/core/quantity/Quantity.cpp)
+    ${CMAKE_SOURCE_DIR}/src/core/config/CategoryLists.cpp ${CMAKE_SOURCE_DIR}/src/core/quantity/Quantity.cpp
+    ${TARVO_FS_SOURCES})
 add_executable(xbase_fuzz ${CMAKE_CURRENT_SOURCE_DIR}/xbase/XbaseFuzz.cpp ${TARVO_XBASE_ENGINE_SOURCES}
                ${TARVO_CONFIG_READER_SOURCES})
 target_include_directories(xbase_fuzz PRIVATE ${CMAKE_SOURCE_DIR}/src)

@@ -8,7 +8,7 @@
 //
 //   clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -Isrc -Itests/xbase \
 //       tests/xbase/XbaseLibFuzzer.cpp src/core/xbase/*.cpp src/core/config/{Options,SavedSearches,CategoryLists}.cpp \
-//       src/core/fs/AtomicFile.cpp src/core/quantity/Quantity.cpp -o $TMPDIR/xbase_libfuzzer
+//       src/core/fs/*.cpp src/core/quantity/Quantity.cpp -o $TMPDIR/xbase_libfuzzer
 //   mkdir -p $TMPDIR/xbase_corpus
 //   $TMPDIR/xbase_libfuzzer -runs=1000000 $TMPDIR/xbase_corpus
 
