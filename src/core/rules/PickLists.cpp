@@ -2,6 +2,7 @@
 
 #include "core/config/CategoryLists.h"
 #include "core/records/Database.h"
+#include "core/rules/HomeBar.h"
 
 #include <algorithm>
 #include <iterator>
@@ -63,9 +64,7 @@ void refreshIngredients(PickLists &lists, Database &db)
     const int kennung = table.fieldIndex(zu::KENNUNG);
 
     std::vector<PickEntry> master;
-    std::array<std::vector<PickEntry>, kHomeBarCount> bars;
     std::vector<PickEntry> measured;
-    lists.homeBars.clear();
     table.setFastSequential(true);
     for (table.goTop(); !table.eof(); table.skip()) {
         if (table.deleted())
@@ -73,12 +72,6 @@ void refreshIngredients(PickLists &lists, Database &db)
         const int code = zu.index();
         const std::string name = zu.name();
         master.push_back({name, code});
-        for (int bar = 1; bar <= kHomeBarCount; ++bar) {
-            const bool present = zu.inHomeBar(bar);
-            lists.homeBars.set(bar, code, present);
-            if (present)
-                bars[bar - 1].push_back({name, code});
-        }
         // Only liquids and dashes can be drunk by the glass; a blank or
         // damaged measure is not one of them.
         const std::string kind = kennung >= 0 ? table.getTrimmed(kennung) : std::string();
@@ -89,10 +82,7 @@ void refreshIngredients(PickLists &lists, Database &db)
 
     sortByText(master);
     lists.ingredients.assign(master);
-    for (int bar = 0; bar < kHomeBarCount; ++bar) {
-        sortByText(bars[bar]);
-        lists.homeBarLists[bar].assign(std::move(bars[bar]));
-    }
+    LoadHomeBars(lists, zu);
 
     // The drink list keeps its recipes and gets the ingredients afresh, so
     // repeated refreshes never pile up ingredient entries.

@@ -7,7 +7,19 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace tarvo::testing {
+
+// The Z field of a recipe holding these ingredient codes.
+inline std::string cells(const std::vector<int> &codes)
+{
+    std::string z;
+    for (const int code : codes)
+        z += CodeCell(code);
+    return z;
+}
 
 // Empty tables in a fresh directory, opened, with helpers that append records.
 class FixtureDatabase {
