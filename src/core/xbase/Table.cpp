@@ -962,22 +962,30 @@ Status Table::commit()
 
 Status Table::writeChangedFields()
 {
-    // Only the bytes this edit changed go to the file (and into the record
-    // as it is now), so what another writer changed in other fields stays.
+    // Only the bytes this edit changed go into the record as it is now, so
+    // what another writer changed in other fields stays. They reach the file
+    // in one write, from the first changed field to the last, so that a
+    // process killed during the commit leaves the record all old or all new.
     const std::size_t offset = m_layout.recordOffset(m_recno);
     char *r = m_data.data() + offset;
     std::vector<char> merged(r, r + m_layout.recordLength);
-    const auto span = [&](std::size_t from, std::size_t width) -> Status {
+    std::size_t first = merged.size();
+    std::size_t last = 0;
+    const auto span = [&](std::size_t from, std::size_t width) {
         if (std::equal(m_buffer.begin() + std::ptrdiff_t(from), m_buffer.begin() + std::ptrdiff_t(from + width),
                        m_original.begin() + std::ptrdiff_t(from)))
-            return {};
+            return;
         std::copy_n(m_buffer.begin() + std::ptrdiff_t(from), width, merged.begin() + std::ptrdiff_t(from));
-        return writeAll(m_dbf, offset + from, std::string_view(m_buffer.data() + from, width), dbfPath());
+        first = std::min(first, from);
+        last = std::max(last, from + width);
     };
-    if (Status s = span(0, 1); !s)
-        return s;
+    span(0, 1);
     for (const Field &f : m_layout.fields)
-        if (Status s = span(std::size_t(f.offset), std::size_t(f.width)); !s)
+        span(std::size_t(f.offset), std::size_t(f.width));
+    if (first < last)
+        if (Status s = writeAll(m_dbf, offset + first, std::string_view(merged.data() + first, last - first),
+                                dbfPath());
+            !s)
             return s;
     markTagsStale(r, merged.data());
     std::copy(merged.begin(), merged.end(), r);
