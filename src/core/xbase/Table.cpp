@@ -98,7 +98,7 @@ Result<int> openLocked(const std::string &path, bool readOnly, bool create)
     const int flags = (readOnly ? O_RDONLY : O_RDWR) | O_CLOEXEC | (create ? O_CREAT : 0);
     const int fd = ::open(path.c_str(), flags, 0644);
     if (fd < 0) {
-        if (errno == ENOENT)
+        if (errno == ENOENT && !create)
             return Error{baseName(path) + " is missing"};
         return Error{baseName(path) + ": " + std::strerror(errno)};
     }

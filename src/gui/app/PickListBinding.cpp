@@ -1,6 +1,7 @@
 #include "gui/app/PickListBinding.h"
 
 #include "gui/app/AppContext.h"
+#include "gui/app/Windows1252.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -12,7 +13,7 @@ namespace {
 
 QString text(const PickEntry &entry)
 {
-    return QString::fromLatin1(entry.text.data(), static_cast<qsizetype>(entry.text.size()));
+    return fromWindows1252(entry.text);
 }
 
 // The row of the entry with this text and number; -1 when there is none.

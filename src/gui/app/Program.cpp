@@ -3,13 +3,12 @@
 #include "core/app/CommandLine.h"
 #include "core/app/Directories.h"
 #include "core/app/ReadOnly.h"
-#include "core/config/CategoryLists.h"
-#include "core/config/Options.h"
-#include "core/config/SavedSearches.h"
+#include "core/config/DataFiles.h"
 #include "gui/app/AppContext.h"
 #include "gui/app/HelpWindow.h"
 #include "gui/app/SplashScreen.h"
 #include "gui/app/PickListBinding.h"
+#include "gui/app/Windows1252.h"
 #include "gui/app/Sound.h"
 #include "gui/dialogs/AboutDialog.h"
 #include "gui/dialogs/MessageDialog.h"
@@ -128,8 +127,10 @@ std::unique_ptr<Program> Program::start(const StartOptions &options)
             guard->hide();
         if (shown)
             shown(text, caption);
-        else
+        else if (caption == QStringLiteral("Error"))
             QMessageBox::critical(nullptr, caption, text);
+        else
+            QMessageBox::warning(nullptr, caption, text);
     };
     ctx.fatalMessage = message;
     ctx.switches = parseCommandLine(toStrings(options.arguments));
@@ -139,10 +140,15 @@ std::unique_ptr<Program> Program::start(const StartOptions &options)
         message(QStringLiteral("Please reinstall Tarvo Cocktails."), QStringLiteral("Error"));
         return nullptr;
     }
-    ctx.options = readOptions(ctx.dirs.data + "OPTIONS.CFG");
     ctx.readOnly = decideReadOnly(ctx.dirs.data);
     ctx.database.setReadOnly(ctx.readOnly);
-    ctx.lists = readCategoryLists(ctx.dirs.data + "KA.DAT");
+    // FILTER.CFG is read here with the other settings files, so that one
+    // notice can say everything start-up found damaged.
+    DamageReport damage(ctx.readOnly);
+    ConfigFiles files = readConfigFiles(ctx.dirs.data, ctx.readOnly, damage);
+    ctx.options = files.options;
+    ctx.lists = std::move(files.lists);
+    ctx.searches = files.searches;
 
     ctx.dialogs.dataDirectory = dataDir;
     ctx.dialogs.fatalError = [message](const QString &text) {
@@ -158,8 +164,9 @@ std::unique_ptr<Program> Program::start(const StartOptions &options)
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         main.place(screen->availableGeometry());
 
-    if (!ctx.database.open(ctx.dirs.data)) {
-        message(QStringLiteral("Cannot open the databases."), QStringLiteral("Error"));
+    if (const Status opened = openTables(ctx.database, ctx.dirs.data, files.listsDamaged, damage); !opened) {
+        message(QStringLiteral("Cannot open the databases.\n") + QString::fromStdString(opened.errorString()),
+                QStringLiteral("Error"));
         return nullptr;
     }
     ctx.totalRecipes = static_cast<int>(ctx.database.recipes().table().queryCount());
@@ -167,8 +174,11 @@ std::unique_ptr<Program> Program::start(const StartOptions &options)
         ctx.database.close();
         return nullptr;
     }
+    if (!damage.empty())
+        message(fromWindows1252(damage.notice()).replace(QLatin1Char('\r'), QLatin1Char('\n')),
+                QStringLiteral("Message"));
     if (ctx.switches.debug)
-        message(QString::fromLatin1(debugReport(ctx.dirs, ctx.totalRecipes).c_str()).replace(QLatin1Char('\r'), QLatin1Char('\n')),
+        message(fromWindows1252(debugReport(ctx.dirs, ctx.totalRecipes)).replace(QLatin1Char('\r'), QLatin1Char('\n')),
                 QStringLiteral("Tarvo Cocktails"));
 
     // Every choice list of the dialogs, and the home bar sets.
@@ -187,7 +197,6 @@ std::unique_ptr<Program> Program::start(const StartOptions &options)
     program->m_entryInfo = std::make_unique<EntryInfoBox>(ctx, &main);
     main.setDictionary(program->m_dictionary.get(), program->m_ingredientsInfo.get());
     main.interaction->setDialogs(program->m_messages.get(), program->m_ingredientInfo.get(), program->m_entryInfo.get());
-    ctx.searches = readSavedSearches(ctx.dirs.data + "FILTER.CFG");
     program->m_sounds = std::make_unique<SoundEffects>(fromPath(ctx.dirs.sound));
     ctx.sounds = program->m_sounds.get();
     main.setDialogs(program->m_messages.get(), program->m_about.get());

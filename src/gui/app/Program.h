@@ -29,7 +29,8 @@ struct StartOptions {
     QString executableDir;        // the portable program directory
     QString settingsFile;         // INI file standing in for the registry; empty: the user's
     bool splash = false;          // show INTROHI.JPG while starting
-    // Shows a fatal start-up message (plain message box by default).
+    // Shows a fatal start-up message, or (caption "Message") the notice of
+    // damaged files; a plain message box by default.
     std::function<void(const QString &text, const QString &caption)> message;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/rules/Progress.h"
+#include "gui/app/Windows1252.h"
 #include "gui/dialogs/ProgressWindow.h"
 
 namespace tarvo {
@@ -12,7 +13,7 @@ public:
 
     void open(const std::string &hint, int total) override
     {
-        m_window.openProgress(QString::fromLatin1(hint.data(), static_cast<qsizetype>(hint.size())), total);
+        m_window.openProgress(fromWindows1252(hint), total);
     }
     void step(int position) override { m_window.step(position); }
     void close() override { m_window.closeProgress(); }

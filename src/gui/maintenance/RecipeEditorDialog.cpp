@@ -277,7 +277,7 @@ bool RecipeEditorDialog::openEdit(int record, const QString &name)
     const int kat = draft.categoryPosition.value_or(-1);
     const std::vector<std::string> &categories = m_ctx.lists.categories;
     const QString category = kat >= 0 && std::size_t(kat) < categories.size()
-                                 ? QString::fromLatin1(categories[std::size_t(kat)].c_str())
+                                 ? shownText(categories[std::size_t(kat)])
                                  : QString();
     selectByText(m_category, category, QString());
     m_photo->setText(shownText(draft.photo));

@@ -5,6 +5,7 @@
 #include "core/rules/Dictionary.h"
 #include "gui/app/AppContext.h"
 #include "gui/app/HelpWindow.h"
+#include "gui/app/Windows1252.h"
 #include "gui/dialogs/AboutDialog.h"
 #include "gui/dialogs/MessageDialog.h"
 #include "gui/mainwindow/AppEventFilter.h"
@@ -265,7 +266,7 @@ ViewSettings MainWindow::viewSettings() const
     s.darkBackground = o.textBackground == 1;
     s.displayPhotos = o.displayPhotos != 0;
     s.motif = o.motif;
-    s.font = QFont(QString::fromLatin1(o.fontName.c_str()));
+    s.font = QFont(fromWindows1252(o.fontName));
     s.font.setPointSize(o.fontSize > 0 ? o.fontSize : 14);
     s.font.setBold(o.bold != 0);
     s.font.setItalic(o.italic != 0);

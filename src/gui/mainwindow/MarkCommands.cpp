@@ -4,9 +4,9 @@
 #include "core/rules/Progress.h"
 #include "core/view/RecipeClipboard.h"
 #include "gui/app/AppContext.h"
-#include "gui/app/Latin1.h"
 #include "gui/app/ReadOnlyNotice.h"
 #include "gui/app/Sound.h"
+#include "gui/app/Windows1252.h"
 #include "gui/dialogs/MessageDialog.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/mainwindow/LowerPanel.h"
@@ -144,7 +144,7 @@ void MarkCommands::rate()
 void MarkCommands::copyRecipe()
 {
     const RecipeView &view = *m_main.view;
-    QApplication::clipboard()->setText(fromLatin1(view::RecipeClipboardText(latin1(view.shownName()), view.text())));
+    QApplication::clipboard()->setText(fromWindows1252(view::RecipeClipboardText(toWindows1252(view.shownName()), view.text())));
     inform(QStringLiteral("The recipe's text has been copied to the clipboard."));
 }
 
@@ -168,7 +168,7 @@ void MarkCommands::finishMarkChange(const Status &status)
 void MarkCommands::reportFailure(const Status &status)
 {
     m_messages.showModal(QStringLiteral("The change could not be saved:\r")
-                                   + QString::fromLatin1(status.errorString().c_str()),
+                                   + fromWindows1252(status.errorString()),
                                QStringLiteral("Error"), 2, false);
     m_main.view->clearShownName();
     m_main.showSelectionStep();

@@ -1,6 +1,7 @@
 #include "gui/mainwindow/RecipeList.h"
 
 #include "core/xbase/Table.h"
+#include "gui/app/Windows1252.h"
 #include "gui/dialogs/DialogFrame.h"
 
 #include <QLabel>
@@ -101,7 +102,7 @@ int RecipeList::fill(xbase::Table &recipes, const std::function<bool()> &accept)
     for (recipes.goTop(); !recipes.eof(); recipes.skip(1)) {
         if (accept && !accept())
             continue;
-        entries.push_back({QString::fromLatin1(recipes.getTrimmed(nameField)), static_cast<int>(recipes.recNo())});
+        entries.push_back({fromWindows1252(recipes.getTrimmed(nameField)), static_cast<int>(recipes.recNo())});
     }
     recipes.setFastSequential(false);
     std::stable_sort(entries.begin(), entries.end(),

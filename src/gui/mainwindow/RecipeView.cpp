@@ -2,7 +2,7 @@
 
 #include "core/records/PhotoPath.h"
 #include "core/records/Database.h"
-#include "gui/app/Latin1.h"
+#include "gui/app/Windows1252.h"
 #include "gui/mainwindow/LowerPanel.h"
 #include "gui/mainwindow/MainFrame.h"
 
@@ -23,7 +23,7 @@ constexpr int kPhotoHeight = 200;
 view::TextWidth widthIn(const QFont &font)
 {
     const QFontMetrics fm(font);
-    return [fm](const std::string &s) { return fm.horizontalAdvance(fromLatin1(s)); };
+    return [fm](const std::string &s) { return fm.horizontalAdvance(fromWindows1252(s)); };
 }
 
 RecipeTextArea::RecipeTextArea(view::RecipeText &text, QWidget *parent)
@@ -67,7 +67,7 @@ void RecipeTextArea::paintText(QPainter &painter, const QRect &area)
     for (const view::DrawItem &item : m_text.layout(widthIn(m_settings.font), ps)) {
         painter.setPen(item.term ? termColour : textColour);
         painter.drawText(area.left() + item.x, area.top() + item.y + fm.ascent(),
-                         QString::fromLatin1(item.text.data(), int(item.text.size())));
+                         fromWindows1252(item.text));
     }
 }
 

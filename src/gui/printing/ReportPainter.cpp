@@ -2,7 +2,7 @@
 #include "gui/printing/ReportPainter.h"
 
 #include "core/rules/Progress.h"
-#include "gui/app/Latin1.h"
+#include "gui/app/Windows1252.h"
 
 #include <QDir>
 #include <QFile>
@@ -33,7 +33,7 @@ QString elementText(const Element &e)
 {
     if (e.kind == ElementKind::Symbol)
         return QString::fromUtf8(e.text.data(), qsizetype(e.text.size()));
-    QString text = fromLatin1(e.text);
+    QString text = fromWindows1252(e.text);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return text;
 }
@@ -77,14 +77,14 @@ double PrintTextMetrics::lineHeight(const FontSpec &font) const
 
 double PrintTextMetrics::width(const std::string &text, const FontSpec &font) const
 {
-    return QFontMetricsF(printFont(font)).horizontalAdvance(fromLatin1(text)) / kUnitsPerMm;
+    return QFontMetricsF(printFont(font)).horizontalAdvance(fromWindows1252(text)) / kUnitsPerMm;
 }
 
 double PrintTextMetrics::wrappedHeight(const std::string &text, const FontSpec &font, double width) const
 {
     if (text.empty() || width <= 0)
         return 0;
-    QString t = fromLatin1(text);
+    QString t = fromWindows1252(text);
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     const QRectF bounds = QFontMetricsF(printFont(font))
                               .boundingRect(QRectF(0, 0, width * kUnitsPerMm, 1e9), Qt::TextWordWrap, t);
@@ -98,7 +98,7 @@ CardPhotos::CardPhotos(std::string ownDir, std::string picDir, std::string dataD
 
 const QImage &CardPhotos::image(const std::string &bild)
 {
-    const QString key = fromLatin1(bild);
+    const QString key = fromWindows1252(bild);
     auto it = m_images.find(key);
     if (it != m_images.end())
         return *it;
@@ -207,11 +207,11 @@ Result<PrintOutcome> writePdf(const QString &path, const Report &report, CardPho
         QFile::remove(path);
         if (QFile::rename(part, path))
             return outcome;
-        outcome = Error{"Cannot write " + latin1(QDir::toNativeSeparators(path)) + "."};
+        outcome = Error{"Cannot write " + toWindows1252(QDir::toNativeSeparators(path)) + "."};
     }
     QFile::remove(part);
     if (outcome && !outcome->cancelled)
-        return Error{"Cannot write " + latin1(QDir::toNativeSeparators(path)) + "."};
+        return Error{"Cannot write " + toWindows1252(QDir::toNativeSeparators(path)) + "."};
     return outcome;
 }
 

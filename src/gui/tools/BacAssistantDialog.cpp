@@ -6,7 +6,7 @@
 #include "core/rules/BacDrinks.h"
 #include "core/rules/RecipeIngredients.h"
 #include "gui/app/AppContext.h"
-#include "gui/app/Latin1.h"
+#include "gui/app/Windows1252.h"
 #include "gui/app/Sound.h"
 #include "gui/dialogs/MessageDialog.h"
 #include "gui/tools/UpDownArrows.h"
@@ -325,7 +325,7 @@ void BacAssistantDialog::message(const char *text)
 
 void BacAssistantDialog::addDrink()
 {
-    const int amount = NonNegativeNumber(latin1(quantityEdit->text()));
+    const int amount = NonNegativeNumber(toWindows1252(quantityEdit->text()));
     if (amount <= 0) {
         message("Please choose a quantity between 1 and 9999.");
         return;
@@ -371,7 +371,7 @@ void BacAssistantDialog::addDrink()
         return;
     }
     m_total += portion->grams;
-    consumedList->addItem(makeItem(fromLatin1(portion->label) + drink->text(), portion->grams));
+    consumedList->addItem(makeItem(fromWindows1252(portion->label) + drink->text(), portion->grams));
     searchEdit->setFocus();
 }
 
@@ -406,7 +406,7 @@ void BacAssistantDialog::goForward()
             return;
     } else if (page == PeriodPage) {
         const double result = bac::Bac(m_total, m_weight, hoursEdit->value());
-        resultLabel->setText(fromLatin1(bac::FormatBac(result)));
+        resultLabel->setText(fromWindows1252(bac::FormatBac(result)));
         nextButton->setEnabled(false);
     }
     if (page < ResultPage)
@@ -438,7 +438,7 @@ void BacAssistantDialog::pageChanged(int page)
         if (consumedList->count() == 0)
             sounds->play(true, bac::kNothingConsumedClip, switches);
         else {
-            const std::vector<int> clips = bac::SpokenResult(latin1(resultLabel->text()));
+            const std::vector<int> clips = bac::SpokenResult(toWindows1252(resultLabel->text()));
             sounds->playSequence(QList<int>(clips.begin(), clips.end()), switches);
         }
         return;

@@ -3,6 +3,7 @@
 #include "core/quantity/Quantity.h"
 #include "core/rules/Dictionary.h"
 #include "gui/app/AppContext.h"
+#include "gui/app/Windows1252.h"
 #include "gui/dialogs/MessageDialog.h"
 
 #include <QContextMenuEvent>
@@ -137,7 +138,7 @@ void DictionaryDialog::termListClicked()
     if (!item)
         return;
     const std::optional<Entry> term = ReadEntry(m_ctx.database, EntryKind::Term, item->data(kEntryDataRole).toInt());
-    m_termView.show(item->text().toLatin1().toStdString(), term ? term->text : std::string(),
+    m_termView.show(toWindows1252(item->text()), term ? term->text : std::string(),
                     EntryPicturePath(EntryKind::Term, term ? term->bild : std::string(), m_ctx.dirs.pic,
                                      m_ctx.dirs.data));
 }
@@ -161,7 +162,7 @@ void DictionaryDialog::garnishListClicked()
         return;
     const std::optional<Entry> garnish =
         ReadEntry(m_ctx.database, EntryKind::Garnish, item->data(kEntryDataRole).toInt());
-    m_garnishView.show(item->text().toLatin1().toStdString(), garnish ? garnish->text : std::string(),
+    m_garnishView.show(toWindows1252(item->text()), garnish ? garnish->text : std::string(),
                        EntryPicturePath(EntryKind::Garnish, garnish ? garnish->bild : std::string(),
                                         m_ctx.dirs.pic, m_ctx.dirs.data));
 }

@@ -1,6 +1,6 @@
 #include "gui/tools/InfoWidgets.h"
 
-#include "gui/app/Latin1.h"
+#include "gui/app/Windows1252.h"
 #include "gui/dialogs/MessageDialog.h"
 
 #include <QClipboard>
@@ -17,7 +17,7 @@ namespace {
 // The memo shows lines; the tables keep CR LF.
 QString displayText(const std::string &text)
 {
-    QString t = fromLatin1(text);
+    QString t = fromWindows1252(text);
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return t;
@@ -93,7 +93,7 @@ void EntryInfoView::show(const std::string &heading, const std::string &text, co
 {
     m_name = heading;
     m_text = text;
-    m_heading->setText(fromLatin1(heading));
+    m_heading->setText(fromWindows1252(heading));
     loadFramePicture(m_picture, picturePath);
     m_memo->showText(text);
 }
@@ -102,8 +102,8 @@ void IngredientInfoView::show(const IngredientInfo &info, bool percent)
 {
     m_info = info;
     m_line = AlcoholLine(info.alkoholText, percent);
-    m_name->setText(fromLatin1(info.name));
-    m_alcohol->setText(fromLatin1(m_line));
+    m_name->setText(fromWindows1252(info.name));
+    m_alcohol->setText(fromWindows1252(m_line));
     m_memo->showText(info.comment);
 }
 
@@ -118,8 +118,8 @@ void IngredientInfoView::clear()
 
 void copyToClipboard(const std::string &text, MessageDialog &messages)
 {
-    QGuiApplication::clipboard()->setText(fromLatin1(text));
-    messages.showModal(fromLatin1(kClipboardMessage), QStringLiteral("Message"), 1, false);
+    QGuiApplication::clipboard()->setText(fromWindows1252(text));
+    messages.showModal(fromWindows1252(kClipboardMessage), QStringLiteral("Message"), 1, false);
 }
 
 QLabel *makeHeading(QWidget *parent, const char *name)

@@ -3,7 +3,7 @@
 #include "core/records/Database.h"
 #include "core/rules/RecipeIngredients.h"
 #include "gui/app/AppContext.h"
-#include "gui/app/Latin1.h"
+#include "gui/app/Windows1252.h"
 #include "gui/app/Sound.h"
 #include "gui/dialogs/MessageDialog.h"
 #include "gui/tools/UpDownArrows.h"
@@ -115,9 +115,9 @@ void QuantityCalculatorDialog::setCaptions()
 {
     const bool ounces = m_ctx.options.liquidUnitFactor == 4;
     for (int i = 0; i < kInputUnits; ++i)
-        inputUnitButtons[i]->setText(fromLatin1(InputUnitCaption(i, ounces)));
+        inputUnitButtons[i]->setText(fromWindows1252(InputUnitCaption(i, ounces)));
     for (int i = 0; i < kOutputUnits; ++i)
-        outputUnitButtons[i]->setText(fromLatin1(OutputUnitCaption(i, ounces)));
+        outputUnitButtons[i]->setText(fromWindows1252(OutputUnitCaption(i, ounces)));
 }
 
 void QuantityCalculatorDialog::load(int record, const QString &name)
@@ -128,7 +128,7 @@ void QuantityCalculatorDialog::load(int record, const QString &name)
 
     Database &db = m_ctx.database;
     m_request = QuantityRequest{};
-    m_request.recipeName = latin1(name);
+    m_request.recipeName = toWindows1252(name);
     if (db.isOpen() && record > 0 && db.recipes().table().go(static_cast<std::uint32_t>(record)))
         m_request.ingredients = CurrentRecipeIngredients(db);
     m_request.liquidTotal = LiquidTotal(m_request.ingredients);
@@ -161,7 +161,7 @@ int QuantityCalculatorDialog::checkedIndex(const QRadioButton *const *buttons, i
 
 void QuantityCalculatorDialog::compute()
 {
-    const std::string text = latin1(amountEdit->text());
+    const std::string text = toWindows1252(amountEdit->text());
     m_request.amount = QuantityAmount(text);
     if (NonNegativeNumber(text) <= 0) {
         const QSignalBlocker blocker(amountEdit);
@@ -172,8 +172,8 @@ void QuantityCalculatorDialog::compute()
     m_request.ounces = m_ctx.options.liquidUnitFactor == 4;
     m_request.dashDivisor = m_ctx.options.dashDivisor;
     m_result = CalculateQuantities(m_request);
-    nameLabel->setText(fromLatin1(m_result.headline));
-    QString lines = fromLatin1(m_result.lines);
+    nameLabel->setText(fromWindows1252(m_result.headline));
+    QString lines = fromWindows1252(m_result.lines);
     lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     if (lines.endsWith(QLatin1Char('\n')))
         lines.chop(1);
@@ -196,7 +196,7 @@ void QuantityCalculatorDialog::updateMemoScrollBar()
 
 void QuantityCalculatorDialog::copyLines()
 {
-    QString text = fromLatin1(QuantityClipboardText(m_result));
+    QString text = fromWindows1252(QuantityClipboardText(m_result));
     // Line ends as this platform's clipboard expects them.
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QApplication::clipboard()->setText(text);

@@ -1,6 +1,7 @@
 #include "gui/tools/UpDownArrows.h"
 
 #include "core/quantity/Quantity.h"
+#include "gui/app/Windows1252.h"
 
 #include <QLineEdit>
 #include <QToolButton>
@@ -35,7 +36,7 @@ void UpDownArrows::resizeEvent(QResizeEvent *event)
 
 void stepNumberField(QLineEdit *field, int delta, int low, int high)
 {
-    const int value = NonNegativeNumber(field->text().toLatin1().toStdString());
+    const int value = NonNegativeNumber(toWindows1252(field->text()));
     field->setText(QString::number(std::clamp(value + delta, low, high)));
 }
 
