@@ -6,7 +6,7 @@ TARVO_PACKAGES=(
   qt6-base-dev qt6-multimedia-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libfluidsynth-dev fluid-soundfont-gm
-  python3-dbfread python3-dbf
+  python3-dbfread python3-dbf python3-jsonschema
   espeak-ng sox fonts-liberation fonts-urw-base35
   libqt6printsupport6 fonts-dejavu-core poppler-utils
 )

@@ -1,5 +1,7 @@
 #include "core/records/Database.h"
 
+#include "core/fs/FileSetSwap.h"
+
 #include <filesystem>
 
 namespace tarvo {
@@ -38,6 +40,10 @@ Status Database::open(const std::string &dataDirectory)
 {
     close();
     m_directory = dataDirectory;
+    // An import cut short after its point of no return is completed first,
+    // so the tables are never a mix of old and new files.
+    if (!m_readOnly && !dataDirectory.empty())
+        RecoverFileSet(dataDirectory);
     Status s = openTable(m_re, TableId::Recipes, m_recipes, m_directory, m_readOnly);
     if (s)
         s = openTable(m_zu, TableId::Ingredients, m_ingredients, m_directory, m_readOnly);

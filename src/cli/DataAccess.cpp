@@ -1,0 +1,146 @@
+// The data directory of tarvo-cli and its lock-free consistent reads.
+#include "cli/DataAccess.h"
+
+#include "core/exchange/RecipeExchange.h"
+#include "core/fs/AtomicFile.h"
+#include "core/fs/FileSetSwap.h"
+#include "core/quantity/Quantity.h"
+
+#include <array>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <thread>
+
+#include <unistd.h>
+
+namespace tarvo::cli {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Everything a read needs; the memo files are optional for a damaged set.
+const std::array<const char *, 10> kSnapshotFiles = {"RE.DBF", "RE.SMT", "ZU.DBF", "ZU.SMT", "DE.DBF",
+                                                     "DE.SMT", "BA.DBF", "BA.SMT", "KA.DAT", "OPTIONS.CFG"};
+constexpr int kSnapshotAttempts = 50;
+
+std::string executableDirectory()
+{
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string() : exe.parent_path().string();
+}
+
+std::string trimmed(const std::string &s)
+{
+    const std::size_t b = s.find_first_not_of(" \t\r");
+    const std::size_t e = s.find_last_not_of(" \t\r");
+    return b == std::string::npos ? std::string() : s.substr(b, e - b + 1);
+}
+
+using Files = std::array<std::string, kSnapshotFiles.size()>;
+
+Files readAll(const std::string &dir)
+{
+    Files files;
+    for (std::size_t i = 0; i < kSnapshotFiles.size(); ++i)
+        if (Result<std::string> bytes = readWholeFile(dir + kSnapshotFiles[i]); bytes)
+            files[i] = std::move(*bytes);
+    return files;
+}
+
+} // namespace
+
+std::string SettingsFilePath()
+{
+    const char *config = std::getenv("XDG_CONFIG_HOME");
+    const char *home = std::getenv("HOME");
+    const std::string base = config && *config ? config : std::string(home ? home : "") + "/.config";
+    return base + "/DORSA/Tarvo.ini";
+}
+
+Settings ParseSettingsFile(const std::string &text)
+{
+    Settings settings;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        line = trimmed(line);
+        const std::size_t eq = line.find('=');
+        if (line.empty() || line[0] == '[' || line[0] == ';' || eq == std::string::npos)
+            continue;
+        std::string value = trimmed(line.substr(eq + 1));
+        if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+            value = value.substr(1, value.size() - 2);
+        settings.emplace_back(trimmed(line.substr(0, eq)), value);
+    }
+    return settings;
+}
+
+DirectorySet ResolveDataDirectories(const std::string &dataDir)
+{
+    if (!dataDir.empty()) {
+        std::error_code ec;
+        const fs::path data = fs::absolute(dataDir, ec);
+        const std::string program = WithSlash(data.parent_path().string());
+        return DirectorySet{program, WithSlash(data.string()), program + "OWN/", program + "PIC/", WithSlash(data.string())};
+    }
+    Settings settings;
+    if (Result<std::string> text = readWholeFile(SettingsFilePath()); text)
+        settings = ParseSettingsFile(*text);
+    return resolveDirectories(settings, executableDirectory(),
+                              [](const std::string &path) { return fs::is_regular_file(path); })
+        .dirs;
+}
+
+Result<std::unique_ptr<ReadAccess>> ReadAccess::open(const DirectorySet &dirs)
+{
+    std::error_code ec;
+    if (!fs::exists(dirs.data + "RE.DBF", ec))
+        return Error{"there are no recipe tables in " + dirs.data + " (give another directory with --data DIR)"};
+    // A finished import whose files were not all moved yet is completed
+    // first, unless the tables are in use (then their owner completes it).
+    if (!TablesInUse(dirs.data))
+        RecoverFileSet(dirs.data);
+
+    std::unique_ptr<ReadAccess> access(new ReadAccess);
+    access->m_dirs = dirs;
+    Files files = readAll(dirs.data);
+    bool stable = false;
+    for (int attempt = 0; attempt < kSnapshotAttempts && !stable; ++attempt) {
+        Files again = readAll(dirs.data);
+        stable = again == files;
+        if (!stable) {
+            files = std::move(again);
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    }
+    if (!stable)
+        return Error{"the tables in " + dirs.data + " kept changing while they were read; try again"};
+
+    const fs::path copy = fs::temp_directory_path(ec) / ("tarvo-cli-" + std::to_string(::getpid()));
+    fs::remove_all(copy, ec);
+    fs::create_directories(copy, ec);
+    access->m_copy = WithSlash(copy.string());
+    for (std::size_t i = 0; i < kSnapshotFiles.size(); ++i)
+        if (!files[i].empty())
+            if (Status s = writeFileReplacing(access->m_copy + kSnapshotFiles[i], files[i]); !s)
+                return Error{"cannot copy the tables for reading: " + s.errorString()};
+    access->m_db.setReadOnly(true);
+    if (Status s = access->m_db.open(access->m_copy); !s)
+        return Error{"cannot open the tables in " + dirs.data + ": " + s.errorString()};
+    access->m_lists = readCategoryLists(access->m_copy + "KA.DAT");
+    access->m_options = readOptions(access->m_copy + "OPTIONS.CFG");
+    return access;
+}
+
+ReadAccess::~ReadAccess()
+{
+    m_db.close();
+    std::error_code ec;
+    if (!m_copy.empty())
+        fs::remove_all(m_copy, ec);
+}
+
+} // namespace tarvo::cli
