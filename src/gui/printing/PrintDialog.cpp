@@ -5,7 +5,7 @@
 #include "core/printing/ReportLayout.h"
 #include "core/printing/TextExport.h"
 #include "gui/app/AppContext.h"
-#include "gui/app/Latin1.h"
+#include "gui/app/Windows1252.h"
 #include "gui/app/ReadOnlyNotice.h"
 #include "gui/app/Sound.h"
 #include "gui/dialogs/MessageDialog.h"
@@ -297,7 +297,7 @@ PrintSettings PrintDialog::settings() const
 {
     PrintSettings s;
     s.layout = m_cards->isChecked() ? Layout::RecipeCards : Layout::BarMenu;
-    s.header = latin1(m_header->text());
+    s.header = toWindows1252(m_header->text());
     s.separator = Separator(m_separator->currentIndex());
     s.alignment = Alignment(m_alignment->currentIndex());
     s.ingredients = IngredientSummary(m_ingredients->currentIndex());
@@ -519,7 +519,7 @@ void PrintDialog::textFileClicked()
         showError(written.errorString());
         return;
     }
-    m_messages.showModal(fromLatin1(TextExportDoneMessage(latin1(QDir::toNativeSeparators(path)))),
+    m_messages.showModal(fromWindows1252(TextExportDoneMessage(toWindows1252(QDir::toNativeSeparators(path)))),
                          QStringLiteral("Message"), 3, false);
 }
 
@@ -539,13 +539,13 @@ void PrintDialog::pdfClicked()
         return;
     }
     if (!written->cancelled)
-        m_messages.showModal(fromLatin1(TextExportDoneMessage(latin1(QDir::toNativeSeparators(path)))),
+        m_messages.showModal(fromWindows1252(TextExportDoneMessage(toWindows1252(QDir::toNativeSeparators(path)))),
                              QStringLiteral("Message"), 3, false);
 }
 
 void PrintDialog::showError(const std::string &text)
 {
-    m_messages.showModal(fromLatin1(text), QStringLiteral("Error"), 3, false);
+    m_messages.showModal(fromWindows1252(text), QStringLiteral("Error"), 3, false);
 }
 
 } // namespace tarvo

@@ -1,7 +1,7 @@
 // The font dialog of the print fonts.
 #include "gui/printing/PrintFontDialog.h"
 
-#include "gui/app/Latin1.h"
+#include "gui/app/Windows1252.h"
 
 #include <QFontDatabase>
 #include <QLabel>
@@ -47,7 +47,7 @@ PrintFontDialog::PrintFontDialog(DialogEnvironment &env, const printing::PrintFo
     for (const QString &family : QFontDatabase::families())
         if (!QFontDatabase::isPrivateFamily(family))
             m_names->addItem(family);
-    selectEntry(m_names, fromLatin1(font.name));
+    selectEntry(m_names, fromWindows1252(font.name));
 
     auto *sizeLabel = new QLabel(QStringLiteral("&Size:"), this);
     sizeLabel->setGeometry(250, 32, 80, 16);
@@ -76,7 +76,7 @@ PrintFontDialog::PrintFontDialog(DialogEnvironment &env, const printing::PrintFo
 
 printing::PrintFont PrintFontDialog::font() const
 {
-    return {latin1(m_names->currentItem()->text()), m_sizes->currentItem()->text().toInt()};
+    return {toWindows1252(m_names->currentItem()->text()), m_sizes->currentItem()->text().toInt()};
 }
 
 void PrintFontDialog::updatePreview()
