@@ -2,6 +2,7 @@
 #include "cli/Commands.h"
 
 #include "cli/DataAccess.h"
+#include "cli/FindingCommands.h"
 #include "cli/Selection.h"
 #include "core/text/Windows1252.h"
 #include "core/exchange/Json.h"
@@ -58,17 +59,7 @@ int list(const Invocation &inv, std::ostream &out)
 {
     std::unique_ptr<ReadAccess> data = openForReading(inv);
     const std::vector<std::uint32_t> recnos = SelectRecipes(*data, inv);
-    RecipeTable &re = data->database().recipes();
-    json::Array entries;
-    for (std::uint32_t recno : recnos) {
-        re.table().go(recno);
-        if (inv.json)
-            entries.push_back(json::Object{{"name", utf8(re.name())}, {"record", int(recno)}});
-        else
-            out << windows1252ToUtf8(re.name()) << '\n';
-    }
-    if (inv.json)
-        out << json::write(json::Object{{"recipes", std::move(entries)}});
+    WriteRecipeNames(*data, recnos, inv.json, out);
     return recnos.empty() ? kNothingFound : kSuccess;
 }
 
@@ -222,10 +213,10 @@ const std::vector<CommandSpec> &Commands()
          "object of the exchange format (docs/recipe-format.md).",
          {}},
         {"export", "", 0, 0, "Export recipes as JSON, CSV or Markdown.",
-         "Writes every recipe to standard output or to FILE. JSON and CSV import again\n"
-         "(docs/recipe-format.md).",
-         {{"--format", "FORMAT", "json (default), csv or markdown", ""},
-          {"--output", "FILE", "write to FILE instead of standard output", "-o"}}},
+         "Writes every recipe, or those the search options admit (as in tarvo-cli search),\n"
+         "to standard output or to FILE. JSON and CSV import again (docs/recipe-format.md).",
+         WithSearchOptions({{"--format", "FORMAT", "json (default), csv or markdown", ""},
+                            {"--output", "FILE", "write to FILE instead of standard output", "-o"}})},
         {"import", "FILE", 1, 1, "Import recipes from a JSON or CSV file.",
          "The whole file is checked first and every problem is reported with its line or\n"
          "JSON path; then all recipes are written, or none. Ingredients, garnishes,\n"
@@ -247,10 +238,15 @@ int Run(const Invocation &inv, std::ostream &out, std::ostream &err)
             return show(inv, out);
         if (name == "export")
             return exportRecipes(inv, out, err);
-        return importRecipes(inv, out);
+        if (name == "import")
+            return importRecipes(inv, out);
+        return RunFindingCommand(inv, out);
     } catch (const Failure &f) {
         err << "tarvo-cli: " << f.message << (f.message.empty() || f.message.back() != '\n' ? "\n" : "");
         return f.code;
+    } catch (const SelectionError &e) {
+        err << "tarvo-cli: " << e.message << "\n";
+        return e.code;
     } catch (const std::exception &e) {
         err << "tarvo-cli: " << e.what() << "\n";
         return kBadInput;
@@ -259,7 +255,12 @@ int Run(const Invocation &inv, std::ostream &out, std::ostream &err)
 
 int Main(const std::vector<std::string> &args, std::ostream &out, std::ostream &err)
 {
-    const std::vector<CommandSpec> &all = Commands();
+    static const std::vector<CommandSpec> all = [] {
+        std::vector<CommandSpec> commands = Commands();
+        for (const CommandSpec &c : FindingCommands())
+            commands.push_back(c);
+        return commands;
+    }();
     Result<Invocation> inv = ParseArguments(args, all);
     if (!inv) {
         err << "tarvo-cli: " << inv.errorString() << "\n";

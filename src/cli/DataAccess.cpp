@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <thread>
 
@@ -123,16 +124,30 @@ Result<std::unique_ptr<ReadAccess>> ReadAccess::open(const DirectorySet &dirs)
     fs::remove_all(copy, ec);
     fs::create_directories(copy, ec);
     access->m_copy = WithSlash(copy.string());
-    for (std::size_t i = 0; i < kSnapshotFiles.size(); ++i)
-        if (!files[i].empty())
-            if (Status s = writeFileReplacing(access->m_copy + kSnapshotFiles[i], files[i]); !s)
-                return Error{"cannot copy the tables for reading: " + s.errorString()};
+    // A private copy that lives as long as the command: no need to flush it.
+    for (std::size_t i = 0; i < kSnapshotFiles.size(); ++i) {
+        if (files[i].empty())
+            continue;
+        std::ofstream copyFile(access->m_copy + kSnapshotFiles[i], std::ios::binary);
+        if (!copyFile.write(files[i].data(), std::streamsize(files[i].size())))
+            return Error{"cannot copy the tables for reading into " + access->m_copy};
+    }
     access->m_db.setReadOnly(true);
     if (Status s = access->m_db.open(access->m_copy); !s)
         return Error{"cannot open the tables in " + dirs.data + ": " + s.errorString()};
     access->m_lists = readCategoryLists(access->m_copy + "KA.DAT");
     access->m_options = readOptions(access->m_copy + "OPTIONS.CFG");
     return access;
+}
+
+const PickLists &ReadAccess::pickLists()
+{
+    if (!m_pickLists) {
+        m_pickLists = std::make_unique<PickLists>();
+        for (PickKind kind : {PickKind::Categories, PickKind::Flavors, PickKind::Ingredients})
+            RefreshPickLists(*m_pickLists, kind, m_db, m_lists);
+    }
+    return *m_pickLists;
 }
 
 ReadAccess::~ReadAccess()

@@ -5,6 +5,7 @@
 #include "core/config/CategoryLists.h"
 #include "core/config/Options.h"
 #include "core/records/Database.h"
+#include "core/rules/PickLists.h"
 
 #include <memory>
 #include <string>
@@ -35,6 +36,8 @@ public:
     const CategoryLists &lists() const { return m_lists; }
     const Options &options() const { return m_options; }
     const DirectorySet &dirs() const { return m_dirs; }
+    // The choice lists and home bars, built from the copy on first use.
+    const PickLists &pickLists();
 
 private:
     ReadAccess() = default;
@@ -43,6 +46,7 @@ private:
     Options m_options;
     DirectorySet m_dirs;
     std::string m_copy;
+    std::unique_ptr<PickLists> m_pickLists;
 };
 
 } // namespace tarvo::cli
