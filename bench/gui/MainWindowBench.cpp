@@ -34,7 +34,7 @@ int runChild(int argc, char **argv, const QString &settings)
     std::unique_ptr<Program> program = Program::start(options);
     if (!program)
         return 2;
-    QObject::connect(program->mainWindow().view->textArea, &RecipeTextArea::painted, &app,
+    QObject::connect(program->mainWindow().findChild<RecipeTextArea *>(QStringLiteral("AusgabePaintBox")), &RecipeTextArea::painted, &app,
                      &QApplication::quit, Qt::QueuedConnection);
     program->show();
     return QApplication::exec();

@@ -1,3 +1,4 @@
+// The start-up sequence, the owners of the long-lived windows, and the message loop.
 #include "gui/app/Program.h"
 
 #include "core/app/CommandLine.h"
@@ -5,22 +6,20 @@
 #include "core/app/ReadOnly.h"
 #include "core/config/DataFiles.h"
 #include "gui/app/AppContext.h"
+#include "gui/app/HelpCommands.h"
 #include "gui/app/HelpWindow.h"
-#include "gui/app/SplashScreen.h"
 #include "gui/app/PickListBinding.h"
+#include "gui/app/SplashScreen.h"
 #include "gui/app/Windows1252.h"
 #include "gui/app/Sound.h"
+#include "gui/config/ConfigCommands.h"
 #include "gui/dialogs/AboutDialog.h"
-#include "gui/dialogs/MessageDialog.h"
-#include "gui/mainwindow/AppEventFilter.h"
+#include "gui/finding/FindingCommands.h"
+#include "gui/maintenance/MaintenanceCommands.h"
+#include "gui/mainwindow/CommandTable.h"
 #include "gui/mainwindow/MainWindow.h"
-#include "gui/mainwindow/ViewInteraction.h"
-#include "gui/tools/DictionaryDialog.h"
-#include "gui/tools/BacAssistantDialog.h"
-#include "gui/tools/EntryInfoBox.h"
-#include "gui/tools/QuantityCalculatorDialog.h"
-#include "gui/tools/IngredientInfoBox.h"
-#include "gui/tools/IngredientsInfoDialog.h"
+#include "gui/printing/PrintingCommands.h"
+#include "gui/tools/ToolCommands.h"
 
 #include <QApplication>
 #include <QDir>
@@ -104,6 +103,16 @@ Program::Program()
 
 Program::~Program() = default;
 
+MessageDialog &Program::messages()
+{
+    return m_main->messages();
+}
+
+AboutDialog &Program::about()
+{
+    return m_helpCommands->about();
+}
+
 std::unique_ptr<Program> Program::start(const StartOptions &options)
 {
     std::unique_ptr<Program> program(new Program);
@@ -185,21 +194,18 @@ std::unique_ptr<Program> Program::start(const StartOptions &options)
     for (PickKind kind : {PickKind::Categories, PickKind::Flavors, PickKind::Ingredients, PickKind::Garnishes})
         refreshPickLists(ctx, kind);
 
-    program->m_messages = std::make_unique<MessageDialog>(ctx.dialogs, &main);
-    program->m_about = std::make_unique<AboutDialog>(ctx.dialogs, ctx.switches.noScroll, MusicBackend{}, &main);
-    program->m_bacAssistant = std::make_unique<BacAssistantDialog>(ctx, *program->m_messages, &main);
-    main.appEvents->addTypeAheadRoute(program->m_bacAssistant->typeAheadRoute());
-    program->m_quantityCalculator = std::make_unique<QuantityCalculatorDialog>(ctx, *program->m_messages, &main);
-    main.setTools(program->m_quantityCalculator.get(), program->m_bacAssistant.get());
-    program->m_dictionary = std::make_unique<DictionaryDialog>(ctx, *program->m_messages, &main);
-    program->m_ingredientInfo = std::make_unique<IngredientInfoBox>(ctx, *program->m_messages, &main);
-    program->m_ingredientsInfo = std::make_unique<IngredientsInfoDialog>(ctx, *program->m_messages, &main);
-    program->m_entryInfo = std::make_unique<EntryInfoBox>(ctx, &main);
-    main.setDictionary(program->m_dictionary.get(), program->m_ingredientsInfo.get());
-    main.interaction->setDialogs(program->m_messages.get(), program->m_ingredientInfo.get(), program->m_entryInfo.get());
+    // Each subsystem: its windows and its commands, in one line.
+    CommandTable &commands = main.commands();
+    program->m_helpCommands = std::make_unique<HelpCommands>(*ctx.help, ctx.dialogs, ctx.switches.noScroll, main,
+                                                             commands, main);
+    program->m_tools = std::make_unique<ToolCommands>(ctx, main, main.messages(), commands, main);
+    program->m_finding = std::make_unique<FindingCommands>(commands);
+    program->m_maintenance = std::make_unique<MaintenanceCommands>(commands);
+    program->m_config = std::make_unique<ConfigCommands>(commands);
+    program->m_printing = std::make_unique<PrintingCommands>(commands);
+
     program->m_sounds = std::make_unique<SoundEffects>(fromPath(ctx.dirs.sound));
     ctx.sounds = program->m_sounds.get();
-    main.setDialogs(program->m_messages.get(), program->m_about.get());
     return program;
 }
 
@@ -214,7 +220,7 @@ void Program::show()
     m_main->raise();
     m_main->activateWindow();
     m_sounds->enable(waveOutputDeviceExists());
-    m_about->startMusic(static_cast<MusicMode>(ctx.options.backgroundMusic));
+    about().startMusic(static_cast<MusicMode>(ctx.options.backgroundMusic));
 }
 
 int runApplication(int argc, char *argv[])

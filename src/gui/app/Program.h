@@ -1,3 +1,4 @@
+// The running program: start-up sequence, ownership of its windows, message loop.
 #pragma once
 
 #include <QString>
@@ -9,18 +10,17 @@
 namespace tarvo {
 
 struct AppContext;
-class HelpWindow;
-class SoundEffects;
 class AboutDialog;
-class BacAssistantDialog;
-class QuantityCalculatorDialog;
-class SplashScreen;
-class DictionaryDialog;
-class EntryInfoBox;
+class ConfigCommands;
+class FindingCommands;
+class HelpCommands;
+class HelpWindow;
 class MainWindow;
+class MaintenanceCommands;
 class MessageDialog;
-class IngredientInfoBox;
-class IngredientsInfoDialog;
+class PrintingCommands;
+class SoundEffects;
+class ToolCommands;
 
 // How the program is started: its arguments, where its executable lies and
 // where the installation settings are kept.
@@ -45,8 +45,8 @@ public:
 
     AppContext &context() { return *m_ctx; }
     MainWindow &mainWindow() { return *m_main; }
-    MessageDialog &messages() { return *m_messages; }
-    AboutDialog &about() { return *m_about; }
+    MessageDialog &messages();
+    AboutDialog &about();
     // Shows the main window; its first display starts sounds and music.
     void show();
 
@@ -54,17 +54,18 @@ private:
     Program();
 
     std::unique_ptr<AppContext> m_ctx;
-    std::unique_ptr<MainWindow> m_main;
-    std::unique_ptr<MessageDialog> m_messages;
-    std::unique_ptr<AboutDialog> m_about;
-    std::unique_ptr<BacAssistantDialog> m_bacAssistant;
-    std::unique_ptr<QuantityCalculatorDialog> m_quantityCalculator;
-    std::unique_ptr<DictionaryDialog> m_dictionary;
-    std::unique_ptr<IngredientInfoBox> m_ingredientInfo;
-    std::unique_ptr<IngredientsInfoDialog> m_ingredientsInfo;
-    std::unique_ptr<EntryInfoBox> m_entryInfo;
     std::unique_ptr<HelpWindow> m_help;
     std::unique_ptr<SoundEffects> m_sounds;
+    std::unique_ptr<MainWindow> m_main;
+    // One owner per subsystem: it holds the subsystem's long-lived windows
+    // and registers its commands. Declared after the main window, whose
+    // children the windows are, so they go first.
+    std::unique_ptr<HelpCommands> m_helpCommands;
+    std::unique_ptr<ToolCommands> m_tools;
+    std::unique_ptr<FindingCommands> m_finding;
+    std::unique_ptr<MaintenanceCommands> m_maintenance;
+    std::unique_ptr<ConfigCommands> m_config;
+    std::unique_ptr<PrintingCommands> m_printing;
 };
 
 // Runs the whole program: splash, directory set, main window, message loop.

@@ -1,6 +1,5 @@
 #include "gui/app/ReadOnlyNotice.h"
 
-#include "gui/app/AppContext.h"
 #include "gui/dialogs/MessageDialog.h"
 
 namespace tarvo {
@@ -11,11 +10,11 @@ QString readOnlyNoticeText()
                           "from CD-ROM. Run SETUP.EXE to install Tarvo Cocktails.");
 }
 
-bool refusedReadOnly(const AppContext &ctx, MessageDialog &messages)
+bool refusedReadOnly(bool readOnly, MessageDialog &messages)
 {
-    if (!ctx.readOnly)
+    if (!readOnly)
         return false;
-    messages.showModal(readOnlyNoticeText(), QStringLiteral("Message"), 3, false);
+    messages.inform(readOnlyNoticeText(), 3);
     return true;
 }
 

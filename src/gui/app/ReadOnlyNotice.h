@@ -4,7 +4,6 @@
 
 namespace tarvo {
 
-struct AppContext;
 class MessageDialog;
 
 // The text every data-changing command shows in read-only mode.
@@ -13,6 +12,6 @@ QString readOnlyNoticeText();
 // The one check every data-changing command makes first: in read-only mode
 // it shows the notice in the message box and returns true, and the caller
 // then does nothing. Otherwise it returns false at once.
-bool refusedReadOnly(const AppContext &ctx, MessageDialog &messages);
+bool refusedReadOnly(bool readOnly, MessageDialog &messages);
 
 } // namespace tarvo

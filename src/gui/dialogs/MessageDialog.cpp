@@ -1,3 +1,4 @@
+// The program's message box: messages, questions and errors.
 #include "gui/dialogs/MessageDialog.h"
 
 #include "gui/dialogs/DialogFrame.h"
@@ -60,9 +61,12 @@ MessageDialog::MessageDialog(DialogEnvironment &env, QWidget *parent)
     connect(m_ok, &QPushButton::clicked, this, [this] { done(mrOk); });
 }
 
-void MessageDialog::prepare(const QString &text, const QString &caption, int lines, bool yesNo)
+void MessageDialog::prepare(Kind kind, const QString &text, int lines)
 {
-    setWindowTitle(caption);
+    const bool yesNo = kind == Kind::Question;
+    setWindowTitle(kind == Kind::Question ? QStringLiteral("Question")
+                   : kind == Kind::Error  ? QStringLiteral("Error")
+                                          : QStringLiteral("Message"));
     const QString shown = withLineBreaks(text);
     m_text->setText(shown);
 
@@ -91,10 +95,22 @@ void MessageDialog::prepare(const QString &text, const QString &caption, int lin
     m_ok->move(kButtonCentre - kButtonWidth / 2, buttonTop);
 }
 
-int MessageDialog::showModal(const QString &text, const QString &caption, int lines, bool yesNo)
+void MessageDialog::inform(const QString &text, int lines)
 {
-    prepare(text, caption, lines, yesNo);
-    return exec();
+    prepare(Kind::Message, text, lines);
+    exec();
+}
+
+void MessageDialog::error(const QString &text, int lines)
+{
+    prepare(Kind::Error, text, lines);
+    exec();
+}
+
+bool MessageDialog::ask(const QString &text, int lines)
+{
+    prepare(Kind::Question, text, lines);
+    return exec() == mrYes;
 }
 
 void MessageDialog::showEvent(QShowEvent *event)

@@ -1,3 +1,4 @@
+// The program's message box: messages, questions and errors.
 #pragma once
 
 #include "gui/dialogs/SkinnedDialog.h"
@@ -13,14 +14,18 @@ class MessageDialog : public SkinnedDialog {
 public:
     explicit MessageDialog(DialogEnvironment &env, QWidget *parent = nullptr);
 
-    // Shows `text` (lines separated by '\r') under `caption` ("Message",
-    // "Question" or "Error") with room for `lines` lines, modally. With
-    // `yesNo` it offers "&Yes"/"&No" and returns mrYes or mrNo, else "OK"
-    // and returns mrOk; the close box returns mrCancel.
-    int showModal(const QString &text, const QString &caption, int lines, bool yesNo);
+    enum class Kind { Message, Question, Error };
 
-    // Sets up the window as showModal does, without showing it.
-    void prepare(const QString &text, const QString &caption, int lines, bool yesNo);
+    // Shows `text` (lines separated by '\r') modally with room for at least
+    // `lines` lines: a message or an error with "OK", a question with
+    // "&Yes"/"&No". ask() is true only for Yes; result() then tells No
+    // (mrNo) from the close box (mrCancel).
+    void inform(const QString &text, int lines = 1);
+    void error(const QString &text, int lines = 1);
+    bool ask(const QString &text, int lines = 1);
+
+    // Sets up the window as the calls above do, without showing it.
+    void prepare(Kind kind, const QString &text, int lines);
 
     QLabel *textLabel() const { return m_text; }
     QPushButton *yesButton() const { return m_yes; }

@@ -123,14 +123,13 @@ void IngredientEditDialog::accept()
     const Result<std::string> name = storedText(m_name->text());
     const Result<std::string> comment = storedText(m_memo->toPlainText());
     if (!name || !comment) {
-        m_messages.showModal(QString::fromStdString(!name ? name.errorString() : comment.errorString()),
-                             QStringLiteral("Message"), 2, false);
+        m_messages.inform(QString::fromStdString(!name ? name.errorString() : comment.errorString()), 2);
         return;
     }
     m_form = {*name, m_alcohol->text().toStdString(), chosenKind(), m_doNotPrint->isChecked(), *comment};
     const std::string failure = CheckIngredient(m_db, m_form, m_editCode, m_alcoholUnit);
     if (!failure.empty()) {
-        m_messages.showModal(QString::fromStdString(failure), QStringLiteral("Message"), 2, false);
+        m_messages.inform(QString::fromStdString(failure), 2);
         return;
     }
     m_form.name = EditedName(m_form.name, kRecordNameLength);

@@ -54,17 +54,17 @@ void MaintenanceListDialog::showEvent(QShowEvent *event)
 
 bool MaintenanceListDialog::refusedReadOnly()
 {
-    return tarvo::refusedReadOnly(m_ctx, m_messages);
+    return tarvo::refusedReadOnly(m_ctx.readOnly, m_messages);
 }
 
 void MaintenanceListDialog::inform(const QString &text, int lines)
 {
-    m_messages.showModal(text, QStringLiteral("Message"), lines, false);
+    m_messages.inform(text, lines);
 }
 
 bool MaintenanceListDialog::ask(const QString &text, int lines)
 {
-    return m_messages.showModal(text, QStringLiteral("Question"), lines, true) == mrYes;
+    return m_messages.ask(text, lines);
 }
 
 bool MaintenanceListDialog::requireSelection(const std::string &message, int lines)

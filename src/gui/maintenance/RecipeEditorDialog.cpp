@@ -213,7 +213,7 @@ bool RecipeEditorDialog::decimalOunces() const
 
 void RecipeEditorDialog::inform(const QString &text, int lines)
 {
-    m_messages.showModal(text, QStringLiteral("Message"), lines, false);
+    m_messages.inform(text, lines);
 }
 
 // ---- showing ----
@@ -257,7 +257,7 @@ RecipeEditorDialog::Outcome RecipeEditorDialog::openNew()
     prepare(QStringLiteral("Add Recipe"), 2110);
     if (exec() != mrOk)
         return Outcome::Cancelled;
-    if (refusedReadOnly(m_ctx, m_messages))
+    if (refusedReadOnly(m_ctx.readOnly, m_messages))
         return Outcome::Refused;
     return save(0) ? Outcome::Saved : Outcome::Cancelled;
 }
@@ -288,7 +288,7 @@ bool RecipeEditorDialog::openEdit(int record, const QString &name)
     prepare(QStringLiteral("Edit Recipe"), 2120);
     if (exec() != mrOk)
         return false;
-    if (refusedReadOnly(m_ctx, m_messages))
+    if (refusedReadOnly(m_ctx.readOnly, m_messages))
         return false;
     return save(record);
 }
@@ -476,7 +476,7 @@ void RecipeEditorDialog::editGarnishes()
 
 void RecipeEditorDialog::choosePhoto()
 {
-    if (refusedReadOnly(m_ctx, m_messages))
+    if (refusedReadOnly(m_ctx.readOnly, m_messages))
         return;
     const QString path = m_choosePhoto ? m_choosePhoto(this)
                                        : QFileDialog::getOpenFileName(this, QStringLiteral("Choose a photo"), QString(),

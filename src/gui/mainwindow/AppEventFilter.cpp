@@ -1,9 +1,10 @@
+// The application-wide event filter: key routing and the right-button menus.
 #include "gui/mainwindow/AppEventFilter.h"
 
-#include "gui/mainwindow/MainWindow.h"
+#include "gui/mainwindow/CommandTable.h"
 #include "gui/mainwindow/LowerPanel.h"
-#include "gui/mainwindow/MainMenu.h"
 #include "gui/mainwindow/RecipeList.h"
+#include "gui/mainwindow/RecipeView.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -15,20 +16,21 @@
 
 namespace tarvo {
 
-AppEventFilter::AppEventFilter(MainWindow &main)
-    : QObject(&main)
-    , m_main(main)
+AppEventFilter::AppEventFilter(QWidget &window, RecipeList &list, RecipeView &view, LowerPanel &panel,
+                               QMenu &textMenu, const CommandTable &commands, std::function<void()> selectionMoved)
+    : m_window(window)
+    , m_list(list)
+    , m_view(view)
+    , m_panel(panel)
+    , m_textMenu(textMenu)
+    , m_commands(commands)
+    , m_selectionMoved(std::move(selectionMoved))
 {
-}
-
-void AppEventFilter::addTypeAheadRoute(const TypeAheadRoute &route)
-{
-    m_routes.append(route);
 }
 
 bool AppEventFilter::routeKey(int key)
 {
-    RecipeList &list = *m_main.list;
+    RecipeList &list = m_list;
     const int page = list.pageStep();
     switch (key) {
     case Qt::Key_Return:
@@ -49,7 +51,7 @@ bool AppEventFilter::routeKey(int key)
     default:
         return false;
     }
-    m_main.showSelectionStep();
+    m_selectionMoved();
     return true;
 }
 
@@ -63,17 +65,17 @@ bool AppEventFilter::eventFilter(QObject *watched, QEvent *event)
         auto *widget = qobject_cast<QWidget *>(watched);
         if (!widget || QApplication::activePopupWidget())
             return false;
-        for (const TypeAheadRoute &route : m_routes)
+        for (const TypeAheadRoute &route : m_commands.typeAheadRoutes())
             if (routeApplies(route, widget->window(), widget))
                 return routeTypeAheadKey(route, static_cast<QKeyEvent *>(event)->key());
-        if (widget->window() != &m_main)
+        if (widget->window() != &m_window)
             return false;
         return routeKey(static_cast<QKeyEvent *>(event)->key());
     }
     case QEvent::MouseButtonRelease: {
         auto *mouse = static_cast<QMouseEvent *>(event);
         if (mouse->button() == Qt::LeftButton) {
-            m_main.stopScrolling();
+            m_view.stopScrolling();
         } else if (mouse->button() == Qt::RightButton && qobject_cast<QWindow *>(watched)) {
             // The press was swallowed, so the release reaches only the window:
             // find the control under the pointer here.
@@ -81,9 +83,8 @@ bool AppEventFilter::eventFilter(QObject *watched, QEvent *event)
             QWidget *widget = QApplication::widgetAt(global);
             if (!widget)
                 return false;
-            if (widget == m_main.lowerPanel || widget == m_main.view->textArea
-                || widget == m_main.view->photoLabel) {
-                m_main.menu->textMenu->popup(global);
+            if (widget == &m_panel || widget == m_view.textArea || widget == m_view.photoLabel) {
+                m_textMenu.popup(global);
             } else {
                 // Other controls get their own context menu, on the release too.
                 QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, widget->mapFromGlobal(global), global);

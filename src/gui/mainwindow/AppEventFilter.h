@@ -1,26 +1,31 @@
+// The application-wide event filter: key routing and the right-button menus.
 #pragma once
 
-#include "gui/mainwindow/TypeAhead.h"
-
-#include <QList>
 #include <QObject>
+
+#include <functional>
+
+class QMenu;
+class QWidget;
 
 namespace tarvo {
 
-class MainWindow;
+class CommandTable;
+class LowerPanel;
+class RecipeList;
+class RecipeView;
 
-// The application-wide message hook: every event passes here before it is
-// dispatched. Routes Enter, Page Up/Down and the arrow keys to the recipe
-// list while the main window is active, stops the view's scrolling on any
-// left-button release, swallows right-button presses and opens the text
-// area's context menu on the release instead.
+// Every event passes here before it is dispatched. Routes Enter, Page
+// Up/Down and the arrow keys to the recipe list while the main window is
+// active (and to a dialog's type-ahead pair while that dialog is), stops the
+// view's scrolling on any left-button release, swallows right-button presses
+// and opens the text area's context menu on the release instead.
 class AppEventFilter : public QObject {
     Q_OBJECT
 public:
-    explicit AppEventFilter(MainWindow &main);
-
-    // A dialog's type-ahead pair that the keys drive while the dialog is active.
-    void addTypeAheadRoute(const TypeAheadRoute &route);
+    // `selectionMoved` is the main window's step after its list moved.
+    AppEventFilter(QWidget &window, RecipeList &list, RecipeView &view, LowerPanel &panel, QMenu &textMenu,
+                   const CommandTable &commands, std::function<void()> selectionMoved);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -28,8 +33,13 @@ protected:
 private:
     bool routeKey(int key);
 
-    MainWindow &m_main;
-    QList<TypeAheadRoute> m_routes;
+    QWidget &m_window;
+    RecipeList &m_list;
+    RecipeView &m_view;
+    LowerPanel &m_panel;
+    QMenu &m_textMenu;
+    const CommandTable &m_commands;
+    std::function<void()> m_selectionMoved;
     bool m_forwarding = false;
 };
 

@@ -1,32 +1,28 @@
+// The main window: its parts, their layout, the options they follow, and the exit.
 #include "gui/mainwindow/MainWindow.h"
 
 #include "core/app/WindowPlacement.h"
 #include "core/config/Options.h"
 #include "core/rules/Dictionary.h"
 #include "gui/app/AppContext.h"
-#include "gui/app/HelpWindow.h"
 #include "gui/app/Windows1252.h"
-#include "gui/dialogs/AboutDialog.h"
 #include "gui/dialogs/MessageDialog.h"
+#include "gui/dialogs/ProgressWindow.h"
 #include "gui/mainwindow/AppEventFilter.h"
+#include "gui/mainwindow/CommandTable.h"
 #include "gui/mainwindow/LowerPanel.h"
 #include "gui/mainwindow/MainFrame.h"
 #include "gui/mainwindow/MainMenu.h"
+#include "gui/mainwindow/MarkButton.h"
 #include "gui/mainwindow/MarkCommands.h"
 #include "gui/mainwindow/RecipeList.h"
 #include "gui/mainwindow/ShortHint.h"
 #include "gui/mainwindow/ToolbarPanel.h"
 #include "gui/mainwindow/ViewInteraction.h"
-#include "gui/tools/DictionaryDialog.h"
-#include "gui/tools/BacAssistantDialog.h"
-#include "gui/tools/QuantityCalculatorDialog.h"
-#include "gui/tools/IngredientsInfoDialog.h"
 
-#include <QAction>
-#include <QIcon>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QLabel>
+#include <QIcon>
 #include <QMenu>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -37,14 +33,24 @@ namespace tarvo {
 
 namespace {
 
-// Tool buttons of the bar tools.
-constexpr int kQuantityButton = 7;
-constexpr int kBacButton = 8;
-constexpr int kDictionaryButton = 9;
-
 QString fromPath(const std::string &path)
 {
     return QString::fromLocal8Bit(path.c_str());
+}
+
+ViewSources viewSources(AppContext &ctx)
+{
+    ViewSources sources;
+    sources.database = &ctx.database;
+    sources.categories = &ctx.lists.categories;
+    sources.flavors = &ctx.lists.flavors;
+    sources.dataDir = ctx.dirs.data;
+    sources.picDir = ctx.dirs.pic;
+    sources.ownDir = ctx.dirs.own;
+    sources.findTerm = [&terms = ctx.pickLists.dictionaryTerms](const std::string &word) {
+        return FindTerm(terms, word);
+    };
+    return sources;
 }
 
 } // namespace
@@ -65,60 +71,36 @@ MainWindow::MainWindow(AppContext &ctx, QWidget *parent)
     auto *column = new QVBoxLayout(central);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    toolbar = new ToolbarPanel(central);
-    lowerPanel = new LowerPanel(central);
-    column->addWidget(toolbar);
-    column->addWidget(lowerPanel, 1);
+    m_toolbar = new ToolbarPanel(central);
+    m_lowerPanel = new LowerPanel(central);
+    column->addWidget(m_toolbar);
+    column->addWidget(m_lowerPanel, 1);
     setCentralWidget(central);
 
-    menu = new MainMenu(this);
-    toolbar->setPrintMenu(menu->printMenu);
-    // Tools whose windows are not there yet stay off.
-    for (int n = 1; n <= ToolbarPanel::kButtons; ++n)
-        toolbar->setButtonEnabled(n, n == kQuantityButton || n == kBacButton || n == kDictionaryButton);
-
-    list = new RecipeList(lowerPanel);
-    ViewSources sources;
-    sources.database = &ctx.database;
-    sources.categories = &ctx.lists.categories;
-    sources.flavors = &ctx.lists.flavors;
-    sources.dataDir = ctx.dirs.data;
-    sources.picDir = ctx.dirs.pic;
-    sources.ownDir = ctx.dirs.own;
-    sources.findTerm = [&terms = ctx.pickLists.dictionaryTerms](const std::string &word) {
-        return FindTerm(terms, word);
-    };
-    view = new RecipeView(lowerPanel, std::move(sources));
-    interaction = new ViewInteraction(ctx, *view, *lowerPanel, [this] { openBacAssistant(); }, [this] { openQuantityCalculator(); });
-
-    markButton = new QLabel(lowerPanel);
-    markButton->setObjectName(QStringLiteral("Markipanel"));
-    markButton->setFixedSize(19, 19);
-    markButton->setToolTip(QStringLiteral("Mark recipe"));
-    (new ShortHint(markButton))->attach(markButton);
+    m_menu = std::make_unique<MainMenu>(*this);
+    m_toolbar->setPrintMenu(&m_menu->printMenu());
+    m_list = new RecipeList(m_lowerPanel);
+    m_view = new RecipeView(m_lowerPanel, viewSources(ctx));
+    m_markButton = new MarkButton(m_lowerPanel);
+    m_markButton->setToolTip(QStringLiteral("Mark recipe"));
+    (new ShortHint(m_markButton))->attach(m_markButton);
     loadInterfacePictures();
 
-    connect(list, &RecipeList::showSelectionRequested, this, &MainWindow::showSelectionStep);
-    connect(lowerPanel, &LowerPanel::resized, this, &MainWindow::layoutLowerPanel);
-    connect(menu->quitAction, &QAction::triggered, this, &QWidget::close);
-    connect(menu->helpIndexAction, &QAction::triggered, this, &MainWindow::openHelpIndex);
-    connect(menu->aboutAction, &QAction::triggered, this, &MainWindow::showAbout);
-    connect(menu->quantityAction, &QAction::triggered, this, &MainWindow::openQuantityCalculator);
-    connect(menu->bacAction, &QAction::triggered, this, &MainWindow::openBacAssistant);
-    connect(menu->dictionaryAction, &QAction::triggered, this, &MainWindow::openDictionary);
-    connect(menu->ingredientsInfoAction, &QAction::triggered, this, &MainWindow::openIngredientsInfo);
-    connect(menu->popupIngredientsInfoAction, &QAction::triggered, this, &MainWindow::openIngredientsInfo);
-    connect(toolbar, &ToolbarPanel::buttonClicked, this, [this](int n) {
-        if (n == kQuantityButton)
-            openQuantityCalculator();
-        else if (n == kBacButton)
-            openBacAssistant();
-        else if (n == kDictionaryButton)
-            openDictionary();
-    });
+    m_messages = new MessageDialog(ctx.dialogs, this);
+    m_progress = new ProgressWindow(ctx.dialogs, this);
+    m_commands = new CommandTable(*this, *m_toolbar, m_menu->printMenu());
+    m_commands->add({{"Beenden1", "&Quit", QKeySequence(Qt::ALT | Qt::Key_F4), 0, 0, [this] { close(); }}});
+    // Enabled once a query leaves recipes out of the list.
+    m_commands->setAvailable(QStringLiteral("SucheAus"), false);
+    m_interaction = new ViewInteraction(ctx.pickLists, *m_view, *m_lowerPanel, *m_commands, *m_messages);
+    m_marks = new MarkCommands(ctx, *this, *m_list, *m_view, *m_lowerPanel, *m_markButton, *m_messages, *m_commands);
 
-    appEvents = new AppEventFilter(*this);
-    qApp->installEventFilter(appEvents);
+    connect(m_list, &RecipeList::showSelectionRequested, this, &MainWindow::showSelectionStep);
+    connect(m_lowerPanel, &LowerPanel::resized, this, &MainWindow::layoutLowerPanel);
+
+    m_appEvents = std::make_unique<AppEventFilter>(*this, *m_list, *m_view, *m_lowerPanel, m_menu->textMenu(),
+                                                   *m_commands, [this] { showSelectionStep(); });
+    qApp->installEventFilter(m_appEvents.get());
 }
 
 MainWindow::~MainWindow() = default;
@@ -132,77 +114,29 @@ void MainWindow::loadInterfacePictures()
         hi[n - 1] = QIcon(icons + QStringLiteral("HI") + number);
         lo[n - 1] = QIcon(icons + QStringLiteral("LO") + number);
     }
-    toolbar->setGlyphs(hi, lo);
-    list->setArrowPictures(QIcon(icons + QStringLiteral("LISTDOWN.PNG")), QIcon(icons + QStringLiteral("LISTUP.PNG")));
-    m_markSymbol.load(icons + QStringLiteral("MARK.PNG"));
+    m_toolbar->setGlyphs(hi, lo);
+    m_list->setArrowPictures(QIcon(icons + QStringLiteral("LISTDOWN.PNG")), QIcon(icons + QStringLiteral("LISTUP.PNG")));
+    m_markButton->setSymbol(QPixmap(icons + QStringLiteral("MARK.PNG")));
     QPixmap hand(icons + QStringLiteral("CURSOR_1.PNG"));
     if (!hand.isNull()) {
         const QCursor cursor(hand, 9, 2); // the fingertip
-        lowerPanel->setHandCursor(cursor);
-        for (QWidget *w : {static_cast<QWidget *>(markButton), static_cast<QWidget *>(list->nextButton),
-                           static_cast<QWidget *>(list->previousButton)})
-            w->setCursor(cursor);
+        m_lowerPanel->setHandCursor(cursor);
+        m_markButton->setCursor(cursor);
+        m_list->setArrowCursor(cursor);
     }
 }
 
-void MainWindow::setDialogs(MessageDialog *messages, AboutDialog *about)
+int MainWindow::execModal(QDialog &dialog)
 {
-    m_messages = messages;
-    m_about = about;
-    if (messages && !marks)
-        marks = new MarkCommands(m_ctx, *this, *messages);
-}
-
-void MainWindow::setTools(QuantityCalculatorDialog *quantity, BacAssistantDialog *bac)
-{
-    m_quantityCalculator = quantity;
-    m_bacAssistant = bac;
-}
-
-void MainWindow::openQuantityCalculator()
-{
-    if (!m_quantityCalculator || list->selectedIndex() < 0)
-        return;
-    m_quantityCalculator->showFor(view->currentRecord(), view->shownName());
-}
-
-void MainWindow::openBacAssistant()
-{
-    if (m_bacAssistant)
-        showPictureDialog(*m_bacAssistant);
-}
-
-void MainWindow::setDictionary(DictionaryDialog *dictionary, IngredientsInfoDialog *ingredientsInfo)
-{
-    m_dictionary = dictionary;
-    m_ingredientsInfo = ingredientsInfo;
-}
-
-void MainWindow::showPictureDialog(QDialog &dialog)
-{
-    view->swapPhotoForDialog(false, m_ctx.lowColour());
-    dialog.exec();
-    view->swapPhotoForDialog(true, m_ctx.lowColour());
-}
-
-void MainWindow::openDictionary()
-{
-    if (m_dictionary)
-        showPictureDialog(*m_dictionary);
-}
-
-void MainWindow::openIngredientsInfo()
-{
-    if (!m_ingredientsInfo)
-        return;
-    const int record = list->selectedIndex() < 0 ? 0 : view->currentRecord();
-    m_ingredientsInfo->setEntries(RecipeIngredientEntries(m_ctx.database, record));
-    showPictureDialog(*m_ingredientsInfo);
+    m_view->swapPhotoForDialog(false, m_ctx.lowColour());
+    const int result = dialog.exec();
+    m_view->swapPhotoForDialog(true, m_ctx.lowColour());
+    return result;
 }
 
 bool MainWindow::setUp()
 {
-    fillRecipeList();
+    refillList();
     if (m_ctx.colourDepth <= 8) {
         // Pictures of many colours would dither badly on such a screen.
         m_ctx.options.motif = 7;
@@ -212,11 +146,11 @@ bool MainWindow::setUp()
     if (m_ctx.switches.advertising) {
         QImage advertising;
         if (advertising.load(fromPath(m_ctx.dirs.data + "WERBUNG.BMP")))
-            view->setAdvertising(advertising);
+            m_view->setAdvertising(advertising);
     }
     if (!loadMainFrame())
         return false;
-    applyOptions(false);
+    reapplyOptions(false);
     return true;
 }
 
@@ -239,16 +173,48 @@ bool MainWindow::loadMainFrame()
         m_ctx.fatalMessage(mainFrameLoadError(dataDir, set), QStringLiteral("Error"));
         return false;
     }
-    lowerPanel->setFramePictures(pictures);
+    m_lowerPanel->setFramePictures(pictures);
     return true;
 }
 
-void MainWindow::fillRecipeList()
+int MainWindow::currentRecord() const
+{
+    return m_list->selectedIndex() < 0 ? 0 : m_view->currentRecord();
+}
+
+QString MainWindow::currentName() const
+{
+    return m_list->selectedIndex() < 0 ? QString() : m_view->shownName();
+}
+
+std::vector<int> MainWindow::listedRecords() const
+{
+    std::vector<int> records;
+    records.reserve(static_cast<std::size_t>(m_list->count()));
+    for (int i = 0; i < m_list->count(); ++i)
+        records.push_back(m_list->entryRecord(i));
+    return records;
+}
+
+void MainWindow::refillList()
 {
     m_ctx.database.environment().setShowDeleted(false);
-    const int listed = list->fill(m_ctx.database.recipes().table());
+    const int listed = m_list->fill(m_ctx.database.recipes().table());
     if (listed != m_ctx.totalRecipes)
-        menu->clearSearchAction->setEnabled(true);
+        m_commands->setAvailable(QStringLiteral("SucheAus"), true);
+}
+
+void MainWindow::replaceEntry(int record, const QString &name)
+{
+    m_list->select(m_list->replaceEntry(record, name));
+    m_list->showRecipeCount();
+    showCurrentAgain();
+}
+
+void MainWindow::showCurrentAgain()
+{
+    m_view->clearShownName();
+    showSelectionStep();
 }
 
 ViewSettings MainWindow::viewSettings() const
@@ -273,69 +239,60 @@ ViewSettings MainWindow::viewSettings() const
     return s;
 }
 
-void MainWindow::applyOptions(bool motifChanged)
+void MainWindow::reapplyOptions(bool motifChanged)
 {
     m_ctx.dialogs.motif = m_ctx.options.motif;
     m_ctx.dialogs.recentreDialogs = m_ctx.options.recentreDialogs != 0;
-    view->setSettings(viewSettings());
-    view->loadBackground();
-    toolbar->showButtonSet(m_ctx.options.hiColourIcons != 0);
-    view->wrapInstructions();
-    toolbar->setHintsEnabled(m_ctx.options.quickHelp != 0);
-    markButton->setToolTip(m_ctx.options.quickHelp != 0 ? QStringLiteral("Mark recipe") : QString());
+    m_view->setSettings(viewSettings());
+    m_view->loadBackground();
+    m_toolbar->showButtonSet(m_ctx.options.hiColourIcons != 0);
+    m_view->wrapInstructions();
+    m_toolbar->setHintsEnabled(m_ctx.options.quickHelp != 0);
+    m_markButton->setToolTip(m_ctx.options.quickHelp != 0 ? QStringLiteral("Mark recipe") : QString());
     if (motifChanged && loadMainFrame())
-        lowerPanel->update();
-    view->clearShownName();
-    showSelectionStep();
+        m_lowerPanel->update();
+    showCurrentAgain();
 }
 
 void MainWindow::showSelectionStep()
 {
-    if (list->selectedIndex() < 0)
+    if (m_list->selectedIndex() < 0)
         return;
-    if (view->compose(list->selectedRecord(), list->selectedText())) {
-        list->syncSearchEdit();
-        view->showPhoto();
+    if (m_view->compose(m_list->selectedRecord(), m_list->selectedText())) {
+        m_list->syncSearchEdit();
+        m_view->showPhoto();
     }
     showMarkSymbol();
 }
 
 void MainWindow::showMarkSymbol()
 {
-    if (view->text().marked && !m_markSymbol.isNull())
-        markButton->setPixmap(m_markSymbol);
-    else
-        markButton->clear();
+    m_markButton->showMarked(m_view->text().marked);
 }
 
 void MainWindow::layoutLowerPanel()
 {
     if (!m_shown)
         return;
-    const int W = lowerPanel->width();
-    const int H = lowerPanel->height();
-    view->textArea->setGeometry(257, 72, W - 296, H - 111);
-    view->photoLabel->setGeometry(41, 45, 140, 200);
-    list->layout(H, ToolbarPanel::kHeight);
-    markButton->move(W - 34, 18);
-    view->wrapInstructions();
-}
-
-void MainWindow::stopScrolling()
-{
-    view->stopScrolling();
+    const int W = m_lowerPanel->width();
+    const int H = m_lowerPanel->height();
+    m_view->textArea->setGeometry(257, 72, W - 296, H - 111);
+    m_view->photoLabel->setGeometry(41, 45, 140, 200);
+    m_list->layout(H, ToolbarPanel::kHeight);
+    m_markButton->move(W - 34, 18);
+    m_view->wrapInstructions();
 }
 
 void MainWindow::formActivate()
 {
     if (m_ctx.options.maximized && !isMaximized())
         showMaximized();
-    toolbar->setHintsEnabled(m_ctx.options.quickHelp != 0);
-    if (list->selectedIndex() < 0)
+    m_toolbar->setHintsEnabled(m_ctx.options.quickHelp != 0);
+    if (m_list->selectedIndex() < 0)
         return;
-    view->compose(list->selectedRecord(), list->selectedText());
-    view->showPhoto();
-    list->syncSearchEdit();
+    m_view->compose(m_list->selectedRecord(), m_list->selectedText());
+    m_view->showPhoto();
+    m_list->syncSearchEdit();
     showMarkSymbol();
 }
 
@@ -345,7 +302,7 @@ void MainWindow::showEvent(QShowEvent *event)
     if (m_shown)
         return;
     m_shown = true;
-    list->setArrowGlyphs(m_ctx.lowColour());
+    m_list->setArrowGlyphs(m_ctx.lowColour());
     layoutLowerPanel();
 }
 
@@ -373,18 +330,6 @@ void MainWindow::changeEvent(QEvent *event)
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         formActivate();
-}
-
-void MainWindow::openHelpIndex()
-{
-    if (m_ctx.help)
-        m_ctx.help->showContents();
-}
-
-void MainWindow::showAbout()
-{
-    if (m_about)
-        showPictureDialog(*m_about);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

@@ -1,33 +1,33 @@
+// The main window: toolbar, lower panel, recipe list and view, menus and commands.
 #pragma once
 
+#include "gui/mainwindow/RecipeBrowser.h"
 #include "gui/mainwindow/RecipeView.h"
 
 #include <QMainWindow>
 
-class QDialog;
-class QLabel;
+#include <memory>
 
 namespace tarvo {
 
 struct AppContext;
 class AppEventFilter;
+class CommandTable;
 class LowerPanel;
 class MainMenu;
+class MarkButton;
 class MarkCommands;
-class RecipeList;
-class AboutDialog;
-class BacAssistantDialog;
-class DictionaryDialog;
-class QuantityCalculatorDialog;
 class MessageDialog;
+class ProgressWindow;
+class RecipeList;
 class ToolbarPanel;
-class IngredientsInfoDialog;
 class ViewInteraction;
 
 // The main window: the toolbar, the lower panel with its skin, the recipe
-// list and the recipe view. It owns no rules of its own: the list, the view
-// and the frame are classes of their own, the data comes from the context.
-class MainWindow : public QMainWindow {
+// list and the recipe view. It owns the message box and the progress window
+// that every subsystem shares, and the command table they register with.
+// Its parts are private; subsystems see it as a RecipeBrowser.
+class MainWindow : public QMainWindow, public RecipeBrowser {
     Q_OBJECT
 public:
     explicit MainWindow(AppContext &ctx, QWidget *parent = nullptr);
@@ -39,41 +39,20 @@ public:
     bool setUp();
     // Places the window from the options record for a screen of this size.
     void place(const QRect &screen);
-    // Wired by the start-up once the long-lived dialogs exist.
-    void setDialogs(MessageDialog *messages, AboutDialog *about);
-    // Wired by the start-up once the bar tools exist.
-    void setTools(QuantityCalculatorDialog *quantity, BacAssistantDialog *bac);
 
-    // The quantity calculator for the recipe shown; nothing without one.
-    void openQuantityCalculator();
-    // The BAC assistant.
-    void openBacAssistant();
-    // Wired by the start-up once the dictionary windows exist.
-    void setDictionary(DictionaryDialog *dictionary, IngredientsInfoDialog *ingredientsInfo);
-    // The barman's dictionary.
-    void openDictionary();
-    // The ingredients of the recipe shown, with their descriptions.
-    void openIngredientsInfo();
+    CommandTable &commands() { return *m_commands; }
+    MessageDialog &messages() { return *m_messages; }
+    ProgressWindow &progress() { return *m_progress; }
 
-    // Refills the recipe list from RE under its current query.
-    void fillRecipeList();
-    // The fixed sequence after the selected entry changed.
-    void showSelectionStep();
-    // Applies every display option after a change (and at start).
-    void applyOptions(bool motifChanged);
-    void stopScrolling();
-    // Shows the mark symbol when the shown recipe is marked, hides it otherwise.
-    void showMarkSymbol();
-
-    ToolbarPanel *toolbar = nullptr;
-    LowerPanel *lowerPanel = nullptr;
-    RecipeList *list = nullptr;
-    RecipeView *view = nullptr;
-    ViewInteraction *interaction = nullptr;
-    MainMenu *menu = nullptr;
-    QLabel *markButton = nullptr;
-    AppEventFilter *appEvents = nullptr;
-    MarkCommands *marks = nullptr;
+    // RecipeBrowser
+    int currentRecord() const override;
+    QString currentName() const override;
+    std::vector<int> listedRecords() const override;
+    void refillList() override;
+    void replaceEntry(int record, const QString &name) override;
+    void showCurrentAgain() override;
+    void reapplyOptions(bool motifChanged) override;
+    int execModal(QDialog &dialog) override;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -84,27 +63,32 @@ protected:
 
 private:
     void loadInterfacePictures();
-    // Modal, with the low-colour photo swap around it.
-    void showPictureDialog(QDialog &dialog);
     void layoutLowerPanel();
     void updateDialogReference();
     void formActivate();
+    // The fixed sequence after the selected entry changed.
+    void showSelectionStep();
+    void showMarkSymbol();
     ViewSettings viewSettings() const;
     bool loadMainFrame();
     void writeConfiguration();
-    void openHelpIndex();
-    void showAbout();
 
     AppContext &m_ctx;
-    MessageDialog *m_messages = nullptr;
-    AboutDialog *m_about = nullptr;
-    QuantityCalculatorDialog *m_quantityCalculator = nullptr;
-    BacAssistantDialog *m_bacAssistant = nullptr;
-    DictionaryDialog *m_dictionary = nullptr;
-    IngredientsInfoDialog *m_ingredientsInfo = nullptr;
-    QPixmap m_markSymbol;
+    ToolbarPanel *m_toolbar;
+    LowerPanel *m_lowerPanel;
+    std::unique_ptr<MainMenu> m_menu;
+    RecipeList *m_list;
+    RecipeView *m_view;
+    MarkButton *m_markButton;
+    MessageDialog *m_messages;
+    ProgressWindow *m_progress;
+    CommandTable *m_commands;
+    ViewInteraction *m_interaction;
+    MarkCommands *m_marks;
     bool m_shown = false;
     bool m_closed = false;
+    // Declared last, so it stops filtering before any part above is gone.
+    std::unique_ptr<AppEventFilter> m_appEvents;
 };
 
 } // namespace tarvo

@@ -1,3 +1,4 @@
+// The main window's commands on marks, ratings and the clipboard.
 #include "gui/mainwindow/MarkCommands.h"
 
 #include "core/rules/Marks.h"
@@ -8,9 +9,11 @@
 #include "gui/app/Sound.h"
 #include "gui/app/Windows1252.h"
 #include "gui/dialogs/MessageDialog.h"
-#include "gui/mainwindow/MainWindow.h"
+#include "gui/mainwindow/CommandTable.h"
+#include "gui/mainwindow/MarkButton.h"
+#include "gui/mainwindow/RecipeBrowser.h"
 #include "gui/mainwindow/LowerPanel.h"
-#include "gui/mainwindow/MainMenu.h"
+#include "gui/mainwindow/RecipeView.h"
 #include "gui/mainwindow/RecipeList.h"
 #include "gui/mainwindow/RatingDialog.h"
 
@@ -39,82 +42,72 @@ public:
 
 } // namespace
 
-MarkCommands::MarkCommands(AppContext &ctx, MainWindow &main, MessageDialog &messages)
-    : QObject(&main)
+MarkCommands::MarkCommands(AppContext &ctx, RecipeBrowser &browser, RecipeList &list, RecipeView &view,
+                           LowerPanel &panel, MarkButton &button, MessageDialog &messages, CommandTable &commands)
+    : QObject(&button)
     , m_ctx(ctx)
-    , m_main(main)
+    , m_browser(browser)
+    , m_list(list)
+    , m_view(view)
+    , m_panel(panel)
+    , m_button(button)
     , m_messages(messages)
 {
-    MainMenu &menu = *main.menu;
-    connect(menu.markCurrentAction, &QAction::triggered, this, &MarkCommands::toggleMark);
-    connect(menu.markAllAction, &QAction::triggered, this, &MarkCommands::markAll);
-    connect(menu.clearMarksAction, &QAction::triggered, this, &MarkCommands::clearMarks);
-    connect(menu.ratingAction, &QAction::triggered, this, &MarkCommands::rate);
-    connect(menu.copyRecipeAction, &QAction::triggered, this, &MarkCommands::copyRecipe);
-    connect(menu.copyPhotoAction, &QAction::triggered, this, &MarkCommands::copyPhoto);
+    commands.add({
+        {"Mark2", "C&urrent recipe", QKeySequence(Qt::Key_F6), 2210, 0, [this] { toggleMark(); }},
+        {"GesamteAuswahl1", "E&ntire selection", {}, 2210, 0, [this] { markAll(); }},
+        {"Markierungenaufheben1", "Clear &all marks", {}, 2210, 0, [this] { clearMarks(); }},
+        {"Bewertung1", "R&ating", QKeySequence(Qt::Key_F8), 0, 0, [this] { rate(); }},
+        {"Zwischenablage1", "Recipe", {}, 0, 0, [this] { copyRecipe(); }},
+        {"Foto1", "Photo", {}, 0, 0, [this] { copyPhoto(); }},
+    });
     // The symbol is drawn into the mark button, so a press on either lands here.
-    main.markButton->installEventFilter(this);
-}
-
-bool MarkCommands::eventFilter(QObject *watched, QEvent *event)
-{
-    // The second press of a quick double click is a press as well.
-    if (watched == m_main.markButton
-        && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)) {
-        toggleMark();
-        return true;
-    }
-    return QObject::eventFilter(watched, event);
+    connect(&button, &MarkButton::pressed, this, &MarkCommands::toggleMark);
 }
 
 void MarkCommands::toggleMark()
 {
-    if (refusedReadOnly(m_ctx, m_messages))
+    if (refusedReadOnly(m_ctx.readOnly, m_messages))
         return;
-    RecipeList &list = *m_main.list;
-    RecipeView &view = *m_main.view;
+    RecipeList &list = m_list;
+    RecipeView &view = m_view;
     if (list.selectedIndex() < 0)
         return; // no recipe shown
     const bool marked = !view.text().marked;
     view.setMarked(marked);
-    m_main.lowerPanel->update(m_main.lowerPanel->bannerRect());
+    m_panel.update(m_panel.bannerRect());
     finishMarkChange(SetRecipeMark(m_ctx.database, list.selectedRecord(), marked));
 }
 
 void MarkCommands::markAll()
 {
-    if (refusedReadOnly(m_ctx, m_messages))
+    if (refusedReadOnly(m_ctx.readOnly, m_messages))
         return;
-    RecipeList &list = *m_main.list;
+    RecipeList &list = m_list;
     const int count = list.count();
     if (count != 1
-        && m_messages.showModal(
-               QStringLiteral("Do you really want to mark\rthe %1 selected drinks?").arg(count),
-               QStringLiteral("Question"), 2, true)
-               != mrYes)
+        && !m_messages.ask(QStringLiteral("Do you really want to mark\rthe %1 selected drinks?").arg(count), 2))
         return;
-    m_main.repaint();
+    m_panel.window()->repaint();
     std::vector<int> records;
     records.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i)
         records.push_back(list.entryRecord(i));
     // Only a listed recipe can be the one shown.
     if (count > 0)
-        m_main.view->setMarked(true);
+        m_view.setMarked(true);
     WaitCursorProgress cursor;
     finishMarkChange(MarkRecipes(m_ctx.database, records, &cursor));
 }
 
 void MarkCommands::clearMarks()
 {
-    if (refusedReadOnly(m_ctx, m_messages))
+    if (refusedReadOnly(m_ctx.readOnly, m_messages))
         return;
-    if (m_messages.showModal(QStringLiteral("Do you really want to clear all marks?"),
-                                   QStringLiteral("Question"), 1, true)
-        != mrYes)
+    if (!m_messages.ask(QStringLiteral("Do you really want to clear all marks?")))
         return;
-    m_main.repaint();
-    m_main.view->setMarked(false);
+    m_panel.window()->repaint();
+    m_view.setMarked(false);
     WaitCursorProgress cursor;
     finishMarkChange(ClearAllMarks(m_ctx.database, &cursor));
 }
@@ -122,13 +115,13 @@ void MarkCommands::clearMarks()
 void MarkCommands::rate()
 {
     // Refused up front: in read-only mode the tables take no write.
-    if (refusedReadOnly(m_ctx, m_messages))
+    if (refusedReadOnly(m_ctx.readOnly, m_messages))
         return;
-    RecipeList &list = *m_main.list;
+    RecipeList &list = m_list;
     if (list.selectedIndex() < 0)
         return;
-    auto dialog = std::make_unique<RatingDialog>(m_ctx.dialogs, &m_main);
-    dialog->setRating(m_main.view->text().rating);
+    auto dialog = std::make_unique<RatingDialog>(m_ctx.dialogs, m_panel.window());
+    dialog->setRating(m_view.text().rating);
     if (dialog->exec() != mrOk)
         return;
     const int rating = dialog->rating();
@@ -137,21 +130,20 @@ void MarkCommands::rate()
         reportFailure(s);
         return;
     }
-    m_main.view->clearShownName();
-    m_main.showSelectionStep();
+    m_browser.showCurrentAgain();
 }
 
 void MarkCommands::copyRecipe()
 {
-    const RecipeView &view = *m_main.view;
+    const RecipeView &view = m_view;
     QApplication::clipboard()->setText(fromWindows1252(view::RecipeClipboardText(toWindows1252(view.shownName()), view.text())));
-    inform(QStringLiteral("The recipe's text has been copied to the clipboard."));
+    m_messages.inform(QStringLiteral("The recipe's text has been copied to the clipboard."));
 }
 
 void MarkCommands::copyPhoto()
 {
-    QApplication::clipboard()->setPixmap(m_main.view->photoLabel->pixmap());
-    inform(QStringLiteral("The photo has been copied to the clipboard."));
+    QApplication::clipboard()->setPixmap(m_view.photoLabel->pixmap());
+    m_messages.inform(QStringLiteral("The photo has been copied to the clipboard."));
 }
 
 void MarkCommands::finishMarkChange(const Status &status)
@@ -160,23 +152,15 @@ void MarkCommands::finishMarkChange(const Status &status)
         reportFailure(status);
         return;
     }
-    m_main.showMarkSymbol();
+    m_button.showMarked(m_view.text().marked);
     if (m_ctx.sounds)
         m_ctx.sounds->play(false, kMarkSound, {m_ctx.options.sounds != 0, m_ctx.options.voice != 0});
 }
 
 void MarkCommands::reportFailure(const Status &status)
 {
-    m_messages.showModal(QStringLiteral("The change could not be saved:\r")
-                                   + fromWindows1252(status.errorString()),
-                               QStringLiteral("Error"), 2, false);
-    m_main.view->clearShownName();
-    m_main.showSelectionStep();
-}
-
-void MarkCommands::inform(const QString &text)
-{
-    m_messages.showModal(text, QStringLiteral("Message"), 1, false);
+    m_messages.error(QStringLiteral("The change could not be saved:\r") + fromWindows1252(status.errorString()), 2);
+    m_browser.showCurrentAgain();
 }
 
 } // namespace tarvo

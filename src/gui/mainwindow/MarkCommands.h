@@ -1,3 +1,4 @@
+// The main window's commands on marks, ratings and the clipboard.
 #pragma once
 
 #include <QObject>
@@ -5,17 +6,23 @@
 namespace tarvo {
 
 struct AppContext;
-class Status;
-class MainWindow;
+class CommandTable;
+class LowerPanel;
+class MarkButton;
 class MessageDialog;
+class RecipeBrowser;
+class RecipeList;
+class RecipeView;
+class Status;
 
-// The main window's commands on marks, ratings and the clipboard: the mark
-// button and the "Mark recipes" items, "R&ating" and the "Clipboard" items
-// of the context menu. Connects itself to the window's menu and mark button.
+// The mark button and the "Mark recipes" items, "R&ating" and the
+// "Clipboard" items of the context menu. Registers its commands and listens
+// to the mark button.
 class MarkCommands : public QObject {
     Q_OBJECT
 public:
-    MarkCommands(AppContext &ctx, MainWindow &main, MessageDialog &messages);
+    MarkCommands(AppContext &ctx, RecipeBrowser &browser, RecipeList &list, RecipeView &view, LowerPanel &panel,
+                 MarkButton &button, MessageDialog &messages, CommandTable &commands);
 
     // Marks or unmarks the recipe shown.
     void toggleMark();
@@ -30,19 +37,19 @@ public:
     // The photo control's picture to the clipboard.
     void copyPhoto();
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     // After a change of marks: the failure, or the mark symbol and the mark sound.
     void finishMarkChange(const Status &status);
     // Shows why a change did not reach the file; the view then shows the
     // recipe as stored.
     void reportFailure(const Status &status);
-    void inform(const QString &text);
 
     AppContext &m_ctx;
-    MainWindow &m_main;
+    RecipeBrowser &m_browser;
+    RecipeList &m_list;
+    RecipeView &m_view;
+    LowerPanel &m_panel;
+    MarkButton &m_button;
     MessageDialog &m_messages;
 };
 

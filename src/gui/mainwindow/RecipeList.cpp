@@ -131,6 +131,16 @@ int RecipeList::addEntry(const QString &name, int record)
     return place;
 }
 
+int RecipeList::replaceEntry(int record, const QString &name)
+{
+    for (int i = 0; i < count(); ++i)
+        if (entryRecord(i) == record) {
+            delete recipeList->takeItem(i);
+            break;
+        }
+    return addEntry(name, record);
+}
+
 int RecipeList::count() const
 {
     return recipeList->count();
@@ -239,6 +249,12 @@ void RecipeList::setArrowGlyphs(bool lowColour)
         nextButton->setIcon(m_downPicture.isNull() ? nextButton->style()->standardIcon(QStyle::SP_ArrowDown) : m_downPicture);
         previousButton->setIcon(m_upPicture.isNull() ? previousButton->style()->standardIcon(QStyle::SP_ArrowUp) : m_upPicture);
     }
+}
+
+void RecipeList::setArrowCursor(const QCursor &cursor)
+{
+    nextButton->setCursor(cursor);
+    previousButton->setCursor(cursor);
 }
 
 void RecipeList::setArrowPictures(const QIcon &down, const QIcon &up)

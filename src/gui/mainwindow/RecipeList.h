@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class QCursor;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -39,6 +40,9 @@ public:
     int fill(xbase::Table &recipes, const std::function<bool()> &accept = {});
     // Adds an entry at its sorted place and returns that place.
     int addEntry(const QString &name, int record);
+    // Removes the entry of `record` (when listed) and adds it as `name`;
+    // returns its new place.
+    int replaceEntry(int record, const QString &name);
 
     int count() const;
     int selectedIndex() const;
@@ -65,6 +69,7 @@ public:
     // The arrow buttons show font glyphs instead of pictures on low-colour screens.
     void setArrowGlyphs(bool lowColour);
     void setArrowPictures(const QIcon &down, const QIcon &up);
+    void setArrowCursor(const QCursor &cursor);
 
 signals:
     // The selected entry changed by a click or an arrow button: compose it.

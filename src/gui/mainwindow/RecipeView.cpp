@@ -84,12 +84,20 @@ void RecipeTextArea::mouseMoveEvent(QMouseEvent *event)
     QWidget::mouseMoveEvent(event);
 }
 
+void RecipeTextArea::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        emit pressedAt(event->position().toPoint());
+    QWidget::mousePressEvent(event);
+}
+
 RecipeView::RecipeView(LowerPanel *panel, ViewSources sources)
     : QObject(panel)
     , m_panel(panel)
     , m_sources(std::move(sources))
 {
     textArea = new RecipeTextArea(m_text, panel);
+    textArea->setObjectName(QStringLiteral("AusgabePaintBox"));
     textArea->setFindTerm(m_sources.findTerm);
     photoLabel = new QLabel(panel);
     photoLabel->setObjectName(QStringLiteral("FotoImageHi"));

@@ -70,11 +70,15 @@ public:
 
 signals:
     void mouseMovedTo(const QPoint &pos);
+    // A left-button press; the second press of a quick double click as well
+    // (a widget takes a double click for a press unless told otherwise).
+    void pressedAt(const QPoint &pos);
     void painted();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
 
 private:
     view::RecipeText &m_text;

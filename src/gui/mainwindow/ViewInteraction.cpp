@@ -1,51 +1,29 @@
+// The clickable recipe view: hand cursor and what a click on a line opens.
 #include "gui/mainwindow/ViewInteraction.h"
 
 #include "core/view/ViewClick.h"
-#include "gui/app/AppContext.h"
+#include "core/rules/PickLists.h"
+#include "gui/mainwindow/CommandTable.h"
 #include "gui/dialogs/MessageDialog.h"
 #include "gui/mainwindow/LowerPanel.h"
 #include "gui/mainwindow/RecipeView.h"
-#include "gui/tools/EntryInfoBox.h"
-#include "gui/tools/IngredientInfoBox.h"
 
-#include <QMouseEvent>
 
 namespace tarvo {
 
-ViewInteraction::ViewInteraction(AppContext &ctx, RecipeView &view, LowerPanel &panel, std::function<void()> bac,
-                                 std::function<void()> quantity)
+ViewInteraction::ViewInteraction(const PickLists &lists, RecipeView &view, LowerPanel &panel,
+                                 const CommandTable &commands, MessageDialog &messages)
     : QObject(&view)
-    , m_ctx(ctx)
+    , m_lists(lists)
     , m_view(view)
     , m_panel(panel)
-    , m_bac(std::move(bac))
-    , m_quantity(std::move(quantity))
-{
-    m_view.textArea->installEventFilter(this);
-}
-
-void ViewInteraction::setDialogs(MessageDialog *messages, IngredientInfoBox *ingredientInfo, EntryInfoBox *entryInfo)
-{
-    m_messages = messages;
-    m_ingredientInfo = ingredientInfo;
-    m_entryInfo = entryInfo;
-}
-
-bool ViewInteraction::eventFilter(QObject *watched, QEvent *event)
+    , m_commands(commands)
+    , m_messages(messages)
 {
     // The text area still gets every event: its moves also clear the scroll
     // buttons' hover.
-    if (watched == m_view.textArea) {
-        if (event->type() == QEvent::MouseMove) {
-            textAreaMouseMove(static_cast<QMouseEvent *>(event)->position().toPoint());
-        } else if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
-            // A quick second press arrives as a double click; it is a press all the same.
-            const auto *press = static_cast<QMouseEvent *>(event);
-            if (press->button() == Qt::LeftButton)
-                textAreaMouseDown(press->position().toPoint());
-        }
-    }
-    return QObject::eventFilter(watched, event);
+    connect(m_view.textArea, &RecipeTextArea::mouseMovedTo, this, &ViewInteraction::textAreaMouseMove);
+    connect(m_view.textArea, &RecipeTextArea::pressedAt, this, &ViewInteraction::textAreaMouseDown);
 }
 
 void ViewInteraction::textAreaMouseMove(const QPoint &pos)
@@ -63,7 +41,7 @@ void ViewInteraction::textAreaMouseMove(const QPoint &pos)
 
 void ViewInteraction::textAreaMouseDown(const QPoint &pos)
 {
-    const PickLists &lists = m_ctx.pickLists;
+    const PickLists &lists = m_lists;
     const view::ClickTarget target = view::ClickAt(m_view.text(), pos.x(), pos.y(), m_view.settings().markTerms,
                                                    lists.dictionaryTerms, widthIn(m_view.settings().font));
     switch (target.kind) {
@@ -74,76 +52,60 @@ void ViewInteraction::textAreaMouseDown(const QPoint &pos)
         if (record < 0)
             showMessage(QStringLiteral("The Barman's Dictionary contains no\rinformation about this category."), 2);
         else
-            showDictionaryEntry(record);
+            openLink(Opens::DictionaryEntry, record);
         return;
     }
     case view::ClickKind::Alcohol:
-        emit opening(Opens::BacAssistant, 0);
-        m_bac();
+        runCommand(Opens::BacAssistant, "Blut");
         return;
     case view::ClickKind::Quantity:
-        emit opening(Opens::QuantityCalculator, 0);
-        m_quantity();
+        runCommand(Opens::QuantityCalculator, "Menge");
         return;
     case view::ClickKind::Garnish:
-        showGarnish(target.number);
+        openLink(Opens::GarnishInfo, target.number);
         return;
     case view::ClickKind::Term:
-        showDictionaryEntry(target.number);
+        openLink(Opens::DictionaryEntry, target.number);
         return;
     case view::ClickKind::Word: {
         const view::WordLookup found = view::LookupWord(target.key, lists.ingredients, lists.dictionaryTerms);
         if (found.kind == view::WordLookup::Kind::Ingredient)
-            showIngredient(found.number);
+            openLink(Opens::IngredientInfo, found.number);
         else if (found.kind == view::WordLookup::Kind::Term)
-            showDictionaryEntry(found.number);
+            openLink(Opens::DictionaryEntry, found.number);
         else
             showMessage(QStringLiteral("No additional information found."), 1);
         return;
     }
     case view::ClickKind::Ingredient:
-        showIngredient(target.number);
+        openLink(Opens::IngredientInfo, target.number);
         return;
     }
 }
 
-void ViewInteraction::withPhotoSwap(const std::function<void()> &show)
+void ViewInteraction::runCommand(Opens what, const char *id)
 {
-    m_view.swapPhotoForDialog(false, m_ctx.lowColour());
-    show();
-    m_view.swapPhotoForDialog(true, m_ctx.lowColour());
+    if (!m_commands.isEnabled(QString::fromLatin1(id)))
+        return;
+    emit opening(what, 0);
+    m_commands.run(QString::fromLatin1(id));
 }
 
-void ViewInteraction::showIngredient(int code)
+void ViewInteraction::openLink(Opens what, int number)
 {
-    if (!m_ingredientInfo)
+    const ViewLink link = what == Opens::IngredientInfo ? ViewLink::Ingredient
+                          : what == Opens::GarnishInfo  ? ViewLink::Garnish
+                                                        : ViewLink::DictionaryTerm;
+    if (!m_commands.hasLink(link))
         return;
-    emit opening(Opens::IngredientInfo, code);
-    withPhotoSwap([&] { m_ingredientInfo->showIngredient(code); });
-}
-
-void ViewInteraction::showDictionaryEntry(int record)
-{
-    if (!m_entryInfo)
-        return;
-    emit opening(Opens::DictionaryEntry, record);
-    withPhotoSwap([&] { m_entryInfo->showEntry(EntryKind::Term, record); });
-}
-
-void ViewInteraction::showGarnish(int record)
-{
-    if (!m_entryInfo)
-        return;
-    emit opening(Opens::GarnishInfo, record);
-    withPhotoSwap([&] { m_entryInfo->showEntry(EntryKind::Garnish, record); });
+    emit opening(what, number);
+    m_commands.openLink(link, number);
 }
 
 void ViewInteraction::showMessage(const QString &text, int lines)
 {
-    if (!m_messages)
-        return;
     emit opening(Opens::Message, 0);
-    m_messages->showModal(text, QStringLiteral("Message"), lines, false);
+    m_messages.inform(text, lines);
 }
 
 } // namespace tarvo

@@ -319,7 +319,7 @@ void BacAssistantDialog::selectDrink(int row)
 
 void BacAssistantDialog::message(const char *text)
 {
-    m_messages.showModal(QString::fromLatin1(text), QStringLiteral("Message"), 2, false);
+    m_messages.inform(QString::fromLatin1(text), 2);
     searchEdit->setFocus();
 }
 

@@ -36,13 +36,7 @@ void EntryInfoBox::load(EntryKind kind, int record)
     const std::optional<Entry> entry = ReadEntry(m_ctx.database, kind, record);
     m_view.show(entry ? entry->name : std::string(), entry ? entry->text : std::string(),
                 EntryPicturePath(kind, entry ? entry->bild : std::string(), m_ctx.dirs.pic, m_ctx.dirs.data));
-}
-
-int EntryInfoBox::showEntry(EntryKind kind, int record)
-{
-    load(kind, record);
     okButton->setFocus(Qt::OtherFocusReason);
-    return exec();
 }
 
 } // namespace tarvo

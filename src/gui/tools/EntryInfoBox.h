@@ -21,8 +21,6 @@ public:
     // Fills the window from BA (a term, caption "Barlexikon") or DE (a
     // garnish, caption "Garnish") record `record`, without showing it.
     void load(EntryKind kind, int record);
-    // load() and show modally.
-    int showEntry(EntryKind kind, int record);
 
     QLabel *pictureLabel = nullptr;
     QLabel *nameLabel = nullptr;

@@ -119,7 +119,7 @@ void IngredientInfoView::clear()
 void copyToClipboard(const std::string &text, MessageDialog &messages)
 {
     QGuiApplication::clipboard()->setText(fromWindows1252(text));
-    messages.showModal(fromWindows1252(kClipboardMessage), QStringLiteral("Message"), 1, false);
+    messages.inform(fromWindows1252(kClipboardMessage));
 }
 
 QLabel *makeHeading(QWidget *parent, const char *name)

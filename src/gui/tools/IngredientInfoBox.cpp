@@ -44,15 +44,8 @@ bool IngredientInfoBox::load(int code)
     if (!info)
         return false;
     m_view.show(*info, m_ctx.options.alcoholUnit == kAlcoholPercent);
-    return true;
-}
-
-int IngredientInfoBox::showIngredient(int code)
-{
-    if (!load(code))
-        return mrCancel;
     okButton->setFocus(Qt::OtherFocusReason);
-    return exec();
+    return true;
 }
 
 void IngredientInfoBox::contextMenuEvent(QContextMenuEvent *event)

@@ -21,8 +21,6 @@ public:
     // Fills the window for ingredient `code`; false (nothing changed) when
     // ZU has no such ingredient.
     bool load(int code);
-    // load() and show modally; mrCancel without showing for an unknown code.
-    int showIngredient(int code);
 
     QLabel *nameLabel = nullptr;
     QLabel *alcoholLabel = nullptr;

@@ -200,8 +200,7 @@ void QuantityCalculatorDialog::copyLines()
     // Line ends as this platform's clipboard expects them.
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QApplication::clipboard()->setText(text);
-    m_messages.showModal(QStringLiteral("The text has been copied to the clipboard."), QStringLiteral("Message"), 1,
-                               false);
+    m_messages.inform(QStringLiteral("The text has been copied to the clipboard."));
 }
 
 bool QuantityCalculatorDialog::eventFilter(QObject *watched, QEvent *event)

@@ -3,6 +3,7 @@
 // the tables shown through the one Windows-1252 conversion.
 
 #include "../mainwindow/ProgramFixture.h"
+#include "../mainwindow/MainWindowParts.h"
 
 #include "core/config/SavedSearches.h"
 #include "gui/app/AppContext.h"
@@ -150,7 +151,7 @@ private slots:
         }
         auto s = start(fx);
         QVERIFY(s->program);
-        const QString shown = s->program->mainWindow().list->entryText(0);
+        const QString shown = listOf(s->program->mainWindow())->entryText(0);
         QCOMPARE(shown, QStringLiteral(u"Tom’s “Best” – €5"));
         QCOMPARE(toWindows1252(shown), kStoredName);
 

@@ -28,7 +28,11 @@ class MessageDialogTest : public QObject {
             if (box.isVisible())
                 box.done(-1);
         });
-        return box.showModal("Delete the recipe?", yesNo ? "Question" : "Message", 1, yesNo);
+        if (yesNo)
+            box.ask("Delete the recipe?");
+        else
+            box.inform("Delete the recipe?");
+        return box.result();
     }
 
     static void key(MessageDialog &box, int k)
@@ -67,7 +71,7 @@ private slots:
         QString text = "Line";
         for (int i = 1; i < lines; ++i)
             text += "\rLine";
-        box.prepare(text, "Message", lines, yesNo);
+        box.prepare(yesNo ? MessageDialog::Kind::Question : MessageDialog::Kind::Message, text, lines);
         QCOMPARE(box.textLabel()->geometry(), QRect(21, 36, 271, textHeight));
         QCOMPARE(box.height(), clientHeight);
         QCOMPARE(box.width(), 340);
@@ -78,23 +82,24 @@ private slots:
         QCOMPARE(box.okButton()->isEnabled(), !yesNo);
         QPushButton *shown = yesNo ? box.yesButton() : box.okButton();
         QCOMPARE(shown->y(), buttonTop);
-        QCOMPARE(box.windowTitle(), QStringLiteral("Message"));
+        QCOMPARE(box.windowTitle(), yesNo ? QStringLiteral("Question") : QStringLiteral("Message"));
     }
 
     void textIsShownLineByLineAndNeverAsMarkup()
     {
         MessageDialog box(env);
-        box.prepare("Sorry!\rNo drinks found with <b>these</b> properties.", "Message", 2, false);
+        box.prepare(MessageDialog::Kind::Message, "Sorry!\rNo drinks found with <b>these</b> properties.", 2);
         QCOMPARE(box.textLabel()->text(), QStringLiteral("Sorry!\nNo drinks found with <b>these</b> properties."));
         QCOMPARE(box.textLabel()->textFormat(), Qt::PlainText);
-        box.prepare("First\r\nSecond", "Message", 2, false);
+        box.prepare(MessageDialog::Kind::Message, "First\r\nSecond", 2);
         QCOMPARE(box.textLabel()->text(), QStringLiteral("First\nSecond"));
     }
 
     void aLongerTextThanAnnouncedIsNotCut()
     {
         MessageDialog box(env);
-        box.prepare("one\rtwo\rthree\rfour", "Error", 1, false);
+        box.prepare(MessageDialog::Kind::Error, "one\rtwo\rthree\rfour", 1);
+        QCOMPARE(box.windowTitle(), QStringLiteral("Error"));
         QVERIFY(box.textLabel()->height() >= 4 * 15 - 14);
         QCOMPARE(box.height(), box.textLabel()->height() + 90);
     }

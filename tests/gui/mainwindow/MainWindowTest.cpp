@@ -1,12 +1,13 @@
 #include "ProgramFixture.h"
 
+#include "MainWindowParts.h"
 #include "core/config/Options.h"
 #include "gui/app/AppContext.h"
 #include "gui/app/Program.h"
+#include "gui/mainwindow/CommandTable.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/mainwindow/LowerPanel.h"
 #include "gui/mainwindow/MainFrame.h"
-#include "gui/mainwindow/MainMenu.h"
 #include "gui/mainwindow/RecipeList.h"
 #include "gui/mainwindow/ToolbarPanel.h"
 
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSettings>
+#include <QMenu>
 #include <QTest>
 #include <QToolButton>
 
@@ -54,7 +56,7 @@ QStringList listTexts(RecipeList &list)
 
 void key(MainWindow &main, Qt::Key k)
 {
-    QTest::keyClick(main.list->searchEdit, k);
+    QTest::keyClick(listOf(main)->searchEdit, k);
 }
 
 } // namespace
@@ -70,6 +72,7 @@ private slots:
     void readOnlyRunLeavesTheDataUntouched();
     void exitWritesTheConfiguration();
     void listFillsSortedWithCountLabel();
+    void everyMenuItemIsACommandAndOnlyBuiltOnesWork();
     void typeAheadAndKeysMoveTheSelection();
     void arrowButtonsMoveTheSelection();
     void awkwardRecipesAreComposed();
@@ -95,8 +98,8 @@ void MainWindowTest::portableStartWritesTheSettings()
     QCOMPARE(s.program->context().totalRecipes, 1);
     // The print button opens its menu instead of acting on a click.
     MainWindow &main = s.program->mainWindow();
-    QCOMPARE(main.toolbar->hiButton(10)->menu(), main.menu->printMenu);
-    QCOMPARE(main.toolbar->loButton(10)->popupMode(), QToolButton::InstantPopup);
+    QCOMPARE(hiButtonOf(main, 10)->menu(), qobject_cast<QMenu *>(actionOf(main, "DruckCurrent")->parent()));
+    QCOMPARE(loButtonOf(main, 10)->popupMode(), QToolButton::InstantPopup);
 }
 
 void MainWindowTest::installedLayoutComesFromTheSettings()
@@ -219,24 +222,62 @@ void MainWindowTest::listFillsSortedWithCountLabel()
                    ProgramFixture::recipe("Alexander"), ProgramFixture::recipe("Martini Dry")});
     Started s = start(fx);
     QVERIFY(s.program);
-    RecipeList &list = *s.program->mainWindow().list;
+    MainWindow &main = s.program->mainWindow();
+    RecipeList &list = *listOf(main);
     QCOMPARE(listTexts(list), (QStringList{"Alexander", "Americano", "martini", "Martini Dry"}));
     QCOMPARE(list.countLabel->text(), QStringLiteral("4 Recipes"));
     QCOMPARE(list.entryRecord(0), 3);
     QCOMPARE(list.selectedIndex(), 0);
     // Every recipe is listed: nothing to clear.
-    QVERIFY(!s.program->mainWindow().menu->clearSearchAction->isEnabled());
+    QVERIFY(!main.commands().isAvailable(QStringLiteral("SucheAus")));
 
     // A query that lists fewer enables clearing the search.
     Database &db = s.program->context().database;
     QVERIFY(db.recipes().table().setQuery("KAT = 2").ok());
-    s.program->mainWindow().fillRecipeList();
+    main.refillList();
     QCOMPARE(list.countLabel->text(), QStringLiteral("0 Recipes"));
     QCOMPARE(list.selectedIndex(), -1);
-    QVERIFY(s.program->mainWindow().menu->clearSearchAction->isEnabled());
+    QVERIFY(main.commands().isAvailable(QStringLiteral("SucheAus")));
+    // Available, but without a handler the item stays off.
+    QVERIFY(!actionOf(main, "SucheAus")->isEnabled());
     QVERIFY(db.recipes().table().setQuery("AT('Amer', NAME) > 0").ok());
-    s.program->mainWindow().fillRecipeList();
+    main.refillList();
     QCOMPARE(list.countLabel->text(), QStringLiteral("1 Recipe"));
+}
+
+void MainWindowTest::everyMenuItemIsACommandAndOnlyBuiltOnesWork()
+{
+    ProgramFixture fx;
+    fx.addRecipes({ProgramFixture::recipe("Daiquiri")});
+    Started s = start(fx);
+    QVERIFY(s.program);
+    MainWindow &main = s.program->mainWindow();
+    // Commands whose windows exist; everything else is laid out but off.
+    const QStringList built = {"Beenden1", "Mark2", "GesamteAuswahl1", "Markierungenaufheben1", "Bewertung1",
+                               "Zwischenablage1", "Foto1", "Menge", "Blut", "IngredientsInfo", "PopupIngredientsInfo",
+                               "BarmansDictionary", "Index1", "Infober1"};
+    QStringList enabled;
+    int items = 0;
+    for (QAction *action : main.findChildren<QAction *>()) {
+        if (action->objectName().isEmpty())
+            continue; // a submenu's own action
+        ++items;
+        QVERIFY2(!action->text().isEmpty(), qPrintable(action->objectName()));
+        if (action->isEnabled())
+            enabled << action->objectName();
+    }
+    QCOMPARE(items, 36);
+    enabled.sort();
+    QStringList expected = built;
+    expected.sort();
+    QCOMPARE(enabled, expected);
+    // Tool buttons follow their commands; the print drop-down its items.
+    for (int n = 1; n <= ToolbarPanel::kButtons; ++n)
+        QCOMPARE(hiButtonOf(main, n)->isEnabled(), n == 7 || n == 8 || n == 9);
+    // A command without a handler runs nothing, by menu or by name.
+    QVERIFY(!main.commands().run(QStringLiteral("SucheAn")));
+    QCOMPARE(actionOf(main, "SucheAn")->shortcut(), QKeySequence(Qt::Key_F11));
+    QCOMPARE(CommandTable::helpContext(actionOf(main, "SucheAn")), 2310);
 }
 
 void MainWindowTest::typeAheadAndKeysMoveTheSelection()
@@ -250,27 +291,27 @@ void MainWindowTest::typeAheadAndKeysMoveTheSelection()
     QVERIFY(s.program);
     s.program->show();
     MainWindow &main = s.program->mainWindow();
-    RecipeList &list = *main.list;
+    RecipeList &list = *listOf(main);
     QVERIFY(QTest::qWaitForWindowExposed(&main));
-    QCOMPARE(main.view->shownName(), QStringLiteral("Alexander"));
+    QCOMPARE(viewOf(main)->shownName(), QStringLiteral("Alexander"));
 
     // The search starts at the second entry: "a" finds Americano, "al" Alexander.
     list.searchEdit->clear();
     QTest::keyClicks(list.searchEdit, QStringLiteral("a"));
     QCOMPARE(list.selectedText(), QStringLiteral("Americano"));
-    QCOMPARE(main.view->shownName(), QStringLiteral("Alexander")); // not before Enter
+    QCOMPARE(viewOf(main)->shownName(), QStringLiteral("Alexander")); // not before Enter
     QTest::keyClicks(list.searchEdit, QStringLiteral("l"));
     QCOMPARE(list.selectedText(), QStringLiteral("Alexander"));
     list.searchEdit->setText(QStringLiteral("amer"));
     key(main, Qt::Key_Return);
-    QCOMPARE(main.view->shownName(), QStringLiteral("Americano"));
+    QCOMPARE(viewOf(main)->shownName(), QStringLiteral("Americano"));
     QCOMPARE(list.searchEdit->selectedText(), QStringLiteral("Americano"));
 
     const int page = list.pageStep();
     QVERIFY(page > 1);
     key(main, Qt::Key_PageDown);
     QCOMPARE(list.selectedIndex(), 1 + page);
-    QCOMPARE(main.view->shownName(), list.selectedText());
+    QCOMPARE(viewOf(main)->shownName(), list.selectedText());
     key(main, Qt::Key_Up);
     QCOMPARE(list.selectedIndex(), page);
     for (int i = 0; i < 10; ++i)
@@ -292,12 +333,12 @@ void MainWindowTest::arrowButtonsMoveTheSelection()
     s.program->show();
     MainWindow &main = s.program->mainWindow();
     QVERIFY(QTest::qWaitForWindowExposed(&main));
-    main.list->nextButton->click();
-    QCOMPARE(main.view->shownName(), QStringLiteral("B"));
-    main.list->nextButton->click();
-    QCOMPARE(main.list->selectedIndex(), 1);
-    main.list->previousButton->click();
-    QCOMPARE(main.view->shownName(), QStringLiteral("A"));
+    listOf(main)->nextButton->click();
+    QCOMPARE(viewOf(main)->shownName(), QStringLiteral("B"));
+    listOf(main)->nextButton->click();
+    QCOMPARE(listOf(main)->selectedIndex(), 1);
+    listOf(main)->previousButton->click();
+    QCOMPARE(viewOf(main)->shownName(), QStringLiteral("A"));
 }
 
 void MainWindowTest::awkwardRecipesAreComposed()
@@ -344,28 +385,28 @@ void MainWindowTest::awkwardRecipesAreComposed()
         {QStringLiteral("Own Photo"), 2, QStringLiteral("1\xBC oz.  white rum"), true},
     };
     for (const Case &c : cases) {
-        const QList<QListWidgetItem *> found = main.list->recipeList->findItems(c.name, Qt::MatchExactly);
+        const QList<QListWidgetItem *> found = listOf(main)->recipeList->findItems(c.name, Qt::MatchExactly);
         QVERIFY2(found.size() == 1, qPrintable(c.name));
-        main.list->select(main.list->recipeList->row(found[0]));
-        main.showSelectionStep();
-        const view::RecipeText &text = main.view->text();
-        QCOMPARE(main.view->shownName(), c.name);
+        listOf(main)->select(listOf(main)->recipeList->row(found[0]));
+        main.showCurrentAgain();
+        const view::RecipeText &text = viewOf(main)->text();
+        QCOMPARE(viewOf(main)->shownName(), c.name);
         QCOMPARE(text.lastIngredientLine + 1, c.ingredientLines);
         QCOMPARE(QString::fromLatin1(text.lines[0].text.substr(1).c_str()), c.firstLine);
         QCOMPARE(!text.instructionText.empty(), c.hasInstructions);
         // The placeholder stands in for missing and unreadable photos.
-        QVERIFY(!main.view->photoLabel->pixmap().isNull());
-        QCOMPARE(main.view->photoLabel->pixmap().size(), QSize(140, 200));
-        main.view->textArea->repaint();
+        QVERIFY(!viewOf(main)->photoLabel->pixmap().isNull());
+        QCOMPARE(viewOf(main)->photoLabel->pixmap().size(), QSize(140, 200));
+        viewOf(main)->textArea->repaint();
     }
-    const view::RecipeText &unknown = (main.showSelectionStep(), main.view->text());
+    const view::RecipeText &unknown = (main.showCurrentAgain(), viewOf(main)->text());
     Q_UNUSED(unknown);
     // The unknown code is listed last, without quantity and unit.
-    const QList<QListWidgetItem *> found = main.list->recipeList->findItems(QStringLiteral("Unknown Codes"), Qt::MatchExactly);
-    main.list->select(main.list->recipeList->row(found[0]));
-    main.showSelectionStep();
-    QCOMPARE(QString::fromLatin1(main.view->text().lines[1].text.substr(1).c_str()), QStringLiteral("not in the database!"));
-    QCOMPARE(main.view->text().quantityTotal, 4);
+    const QList<QListWidgetItem *> found = listOf(main)->recipeList->findItems(QStringLiteral("Unknown Codes"), Qt::MatchExactly);
+    listOf(main)->select(listOf(main)->recipeList->row(found[0]));
+    main.showCurrentAgain();
+    QCOMPARE(QString::fromLatin1(viewOf(main)->text().lines[1].text.substr(1).c_str()), QStringLiteral("not in the database!"));
+    QCOMPARE(viewOf(main)->text().quantityTotal, 4);
 }
 
 void MainWindowTest::placementFollowsTheSavedRectangle()
@@ -405,14 +446,14 @@ void MainWindowTest::lowColourScreenForcesThePlainMotif()
     s.program->show();
     MainWindow &main = s.program->mainWindow();
     QVERIFY(QTest::qWaitForWindowExposed(&main));
-    QVERIFY(!main.toolbar->hiButton(1)->isVisible());
-    QVERIFY(main.toolbar->loButton(1)->isVisible());
-    QVERIFY(!main.list->nextButton->text().isEmpty()); // a font glyph, not a picture
+    QVERIFY(!hiButtonOf(main, 1)->isVisible());
+    QVERIFY(loButtonOf(main, 1)->isVisible());
+    QVERIFY(!listOf(main)->nextButton->text().isEmpty()); // a font glyph, not a picture
     // While a dialog with pictures is open the photo gives way to DEF16.BMP.
-    main.view->swapPhotoForDialog(false, s.program->context().lowColour());
-    QCOMPARE(main.view->photoLabel->pixmap().toImage().pixelColor(70, 100), QColor(Qt::magenta));
-    main.view->swapPhotoForDialog(true, s.program->context().lowColour());
-    QCOMPARE(main.view->photoLabel->pixmap().toImage().pixelColor(70, 100), QColor(Qt::gray));
+    viewOf(main)->swapPhotoForDialog(false, s.program->context().lowColour());
+    QCOMPARE(viewOf(main)->photoLabel->pixmap().toImage().pixelColor(70, 100), QColor(Qt::magenta));
+    viewOf(main)->swapPhotoForDialog(true, s.program->context().lowColour());
+    QCOMPARE(viewOf(main)->photoLabel->pixmap().toImage().pixelColor(70, 100), QColor(Qt::gray));
 }
 
 void MainWindowTest::framePiecesLandWhereTheyBelong()

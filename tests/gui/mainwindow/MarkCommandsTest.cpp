@@ -1,12 +1,12 @@
 #include "ProgramFixture.h"
 
+#include "MainWindowParts.h"
 #include "gui/app/AppContext.h"
 #include "gui/app/ReadOnlyNotice.h"
 #include "gui/app/Sound.h"
 #include "gui/app/Program.h"
 #include "gui/dialogs/MessageDialog.h"
 #include "gui/mainwindow/MainWindow.h"
-#include "gui/mainwindow/MainMenu.h"
 #include "gui/mainwindow/MarkCommands.h"
 #include "gui/mainwindow/RecipeList.h"
 #include "gui/mainwindow/RatingDialog.h"
@@ -122,9 +122,9 @@ struct Run {
     void listOnly(const char *query)
     {
         QVERIFY(re().table().setQuery(query).ok());
-        main().fillRecipeList();
+        main().refillList();
         QVERIFY(re().table().setQuery("").ok());
-        main().showSelectionStep();
+        main().showCurrentAgain();
     }
 
     QString marks()
@@ -143,7 +143,7 @@ struct Run {
         return re().l1();
     }
 
-    bool symbolShown() { return !main().markButton->pixmap().isNull(); }
+    bool symbolShown() { return !markButtonOf(main())->pixmap().isNull(); }
 
     std::unique_ptr<Program> program;
     std::unique_ptr<SoundEffects> sounds;
@@ -182,7 +182,7 @@ QString question(const QString &text)
 
 bool hasRatingLine(const MainWindow &main)
 {
-    const view::RecipeText &text = main.view->text();
+    const view::RecipeText &text = viewOf(main)->text();
     for (int i = 0; i <= text.lastLine; ++i)
         if (text.lines[static_cast<std::size_t>(i)].text.find("Rating: ") != std::string::npos)
             return true;
@@ -213,29 +213,29 @@ void MarkCommandsTest::toggleMarkFromMenuKeyAndButton()
         Run run(fx);
         QVERIFY(run.program);
         MainWindow &main = run.main();
-        QCOMPARE(main.list->selectedText(), QStringLiteral("Alexander"));
-        QVERIFY(main.menu->markCurrentAction->isEnabled());
+        QCOMPARE(listOf(main)->selectedText(), QStringLiteral("Alexander"));
+        QVERIFY(actionOf(main, "Mark2")->isEnabled());
         QVERIFY(!run.symbolShown());
 
-        main.menu->markCurrentAction->trigger();
+        actionOf(main, "Mark2")->trigger();
         QCOMPARE(run.marks(), QStringLiteral("01"));
-        QVERIFY(main.view->text().marked);
+        QVERIFY(viewOf(main)->text().marked);
         QVERIFY(run.symbolShown());
         QCOMPARE(run.output->started, QStringList{QStringLiteral("6.WAV")});
 
         // A press on the mark button unmarks it again.
-        QTest::mouseClick(main.markButton, Qt::LeftButton, {}, QPoint(9, 9));
+        QTest::mouseClick(markButtonOf(main), Qt::LeftButton, {}, QPoint(9, 9));
         QCOMPARE(run.marks(), QStringLiteral("00"));
         QVERIFY(!run.symbolShown());
         // A quick double click, as the window system delivers it (press,
         // release, double click, release), is two presses: marked and unmarked again.
         const QPoint at(9, 9);
-        QTest::mousePress(main.markButton, Qt::LeftButton, {}, at);
-        QTest::mouseRelease(main.markButton, Qt::LeftButton, {}, at);
-        QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(at), main.markButton->mapToGlobal(QPointF(at)),
+        QTest::mousePress(markButtonOf(main), Qt::LeftButton, {}, at);
+        QTest::mouseRelease(markButtonOf(main), Qt::LeftButton, {}, at);
+        QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(at), markButtonOf(main)->mapToGlobal(QPointF(at)),
                         Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(main.markButton, &dbl);
-        QTest::mouseRelease(main.markButton, Qt::LeftButton, {}, at);
+        QApplication::sendEvent(markButtonOf(main), &dbl);
+        QTest::mouseRelease(markButtonOf(main), Qt::LeftButton, {}, at);
         QCOMPARE(run.marks(), QStringLiteral("00"));
         QCOMPARE(run.output->started.size(), 4);
 
@@ -244,11 +244,11 @@ void MarkCommandsTest::toggleMarkFromMenuKeyAndButton()
         QVERIFY(QTest::qWaitForWindowActive(&main));
         QTest::keyClick(&main, Qt::Key_F6);
         QCOMPARE(run.marks(), QStringLiteral("01"));
-        main.list->select(1);
-        main.showSelectionStep();
+        listOf(main)->select(1);
+        main.showCurrentAgain();
         QVERIFY(!run.symbolShown());
-        main.list->select(0);
-        main.showSelectionStep();
+        listOf(main)->select(0);
+        main.showCurrentAgain();
         QVERIFY(run.symbolShown());
         QCOMPARE(run.output->started.size(), 5);
         QVERIFY(run.messages.isEmpty());
@@ -287,7 +287,7 @@ void MarkCommandsTest::entireSelection()
     QVERIFY(run.program);
     if (!query.isEmpty())
         run.listOnly(query.toLatin1().constData());
-    run.run([&] { run.main().menu->markAllAction->trigger(); }, answer);
+    run.run([&] { actionOf(run.main(), "GesamteAuswahl1")->trigger(); }, answer);
     if (asked.isEmpty())
         QVERIFY(run.messages.isEmpty());
     else
@@ -299,9 +299,9 @@ void MarkCommandsTest::entireSelection()
     QVERIFY(!QApplication::overrideCursor());
     // Another marked recipe shows the symbol once selected.
     if (marks == QLatin1String("0110")) {
-        run.main().list->select(1);
-        run.main().showSelectionStep();
-        QCOMPARE(run.main().list->selectedText(), QStringLiteral("Mojito"));
+        listOf(run.main())->select(1);
+        run.main().showCurrentAgain();
+        QCOMPARE(listOf(run.main())->selectedText(), QStringLiteral("Mojito"));
         QVERIFY(run.symbolShown());
     }
 }
@@ -318,11 +318,11 @@ void MarkCommandsTest::clearAllMarksReachesUnlistedRecipes()
         QVERIFY(run.program);
         run.listOnly("KAT = 2"); // only Daiquiri is listed
         QVERIFY(run.symbolShown());
-        run.run([&] { run.main().menu->clearMarksAction->trigger(); });
+        run.run([&] { actionOf(run.main(), "Markierungenaufheben1")->trigger(); });
         QCOMPARE(run.messages, QStringList{question(QStringLiteral("Do you really want to clear all marks?"))});
         QCOMPARE(run.marks(), QStringLiteral("0000"));
         QVERIFY(!run.symbolShown());
-        QVERIFY(!run.main().view->text().marked);
+        QVERIFY(!viewOf(run.main())->text().marked);
         QCOMPARE(run.output->started.size(), 1);
         QVERIFY(!QApplication::overrideCursor());
     }
@@ -339,7 +339,7 @@ void MarkCommandsTest::clearAllMarksDeclinedChangesNothing()
     const QByteArray bytes = before.readAll();
     Run run(fx);
     QVERIFY(run.program);
-    run.run([&] { run.main().menu->clearMarksAction->trigger(); }, mrNo);
+    run.run([&] { actionOf(run.main(), "Markierungenaufheben1")->trigger(); }, mrNo);
     QCOMPARE(run.messages.size(), 1);
     QVERIFY(run.symbolShown());
     QFile after(tables);
@@ -372,7 +372,7 @@ void MarkCommandsTest::ratingDialogRoundTrip()
                     QTest::mouseClick(dialog->ratingButtons[static_cast<std::size_t>(press)], Qt::LeftButton);
                 QTest::mouseClick(dialog->*button, Qt::LeftButton);
             });
-            main.menu->ratingAction->trigger();
+            actionOf(main, "Bewertung1")->trigger();
             QVERIFY(main.findChildren<RatingDialog *>().isEmpty()); // freed after use
         };
 
@@ -384,13 +384,13 @@ void MarkCommandsTest::ratingDialogRoundTrip()
         rate(0, &RatingDialog::okButton);
         QCOMPARE(run.ratingOf(1), 0);
         QVERIFY(!hasRatingLine(main));
-        QCOMPARE(main.view->text().rating, 0);
+        QCOMPARE(viewOf(main)->text().rating, 0);
 
         rate(2, &RatingDialog::okButton);
         QCOMPARE(seenRating, 0);
         QCOMPARE(run.ratingOf(1), 2);
         QVERIFY(hasRatingLine(main));
-        QCOMPARE(main.view->text().lines[static_cast<std::size_t>(main.view->text().lastIngredientLine + 2)].text,
+        QCOMPARE(viewOf(main)->text().lines[static_cast<std::size_t>(viewOf(main)->text().lastIngredientLine + 2)].text,
                  std::string("\x8DRating: 2"));
 
         // Pressing F8 opens it too; OK without a change keeps the rating.
@@ -463,8 +463,8 @@ void MarkCommandsTest::readOnlyRefusesEveryChange()
         Run run(fx);
         QVERIFY(run.program);
         QVERIFY(run.program->context().readOnly);
-        MainMenu &menu = *run.main().menu;
-        for (QAction *command : {menu.markCurrentAction, menu.markAllAction, menu.clearMarksAction, menu.ratingAction}) {
+        for (const char *id : {"Mark2", "GesamteAuswahl1", "Markierungenaufheben1", "Bewertung1"}) {
+            QAction *command = actionOf(run.main(), id);
             run.messages.clear();
             run.run([command] { command->trigger(); });
             QCOMPARE(run.messages, QStringList{QStringLiteral("Message|")
@@ -472,10 +472,10 @@ void MarkCommandsTest::readOnlyRefusesEveryChange()
         }
         // The press on the mark button is refused the same way.
         run.messages.clear();
-        run.run([&] { QTest::mouseClick(run.main().markButton, Qt::LeftButton); });
+        run.run([&] { QTest::mouseClick(markButtonOf(run.main()), Qt::LeftButton); });
         QCOMPARE(run.messages.size(), 1);
         QVERIFY(run.main().findChildren<RatingDialog *>().isEmpty());
-        QVERIFY(run.main().view->text().marked);
+        QVERIFY(viewOf(run.main())->text().marked);
         QVERIFY(run.symbolShown());
         QVERIFY(run.output->started.isEmpty());
     }
@@ -493,9 +493,9 @@ void MarkCommandsTest::clipboardTakesTextAndPhoto()
     ProgramFixture::picture(QSize(140, 200), QColor(200, 40, 90)).save(fx.dir.filePath(QStringLiteral("PIC/05/523.JPG")));
     Run run(fx);
     QVERIFY(run.program);
-    QVERIFY(run.main().menu->copyRecipeAction->isEnabled());
+    QVERIFY(actionOf(run.main(), "Zwischenablage1")->isEnabled());
 
-    run.run([&] { run.main().menu->copyRecipeAction->trigger(); });
+    run.run([&] { actionOf(run.main(), "Zwischenablage1")->trigger(); });
     // Ounces and proof by default; "egg" counts in pieces, crushed ice has no measure.
     QCOMPARE(QApplication::clipboard()->text(),
              QString::fromLatin1("Daiquiri\r\n\r\n"
@@ -512,7 +512,7 @@ void MarkCommandsTest::clipboardTakesTextAndPhoto()
     QCOMPARE(run.messages, QStringList{QStringLiteral("Message|The recipe's text has been copied to the clipboard.")});
 
     run.messages.clear();
-    run.run([&] { run.main().menu->copyPhotoAction->trigger(); });
+    run.run([&] { actionOf(run.main(), "Foto1")->trigger(); });
     const QImage image = QApplication::clipboard()->image();
     QCOMPARE(image.size(), QSize(140, 200));
     const QColor centre = image.pixelColor(70, 100);

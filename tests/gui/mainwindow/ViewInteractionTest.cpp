@@ -1,5 +1,6 @@
 #include "ProgramFixture.h"
 
+#include "MainWindowParts.h"
 #include "core/view/RecipeText.h"
 #include "gui/app/AppContext.h"
 #include "gui/app/Program.h"
@@ -75,17 +76,17 @@ public:
     }
 
     MainWindow &main() { return program->mainWindow(); }
-    RecipeTextArea *area() { return main().view->textArea; }
-    const view::RecipeText &text() { return main().view->text(); }
+    RecipeTextArea *area() { return viewOf(main())->textArea; }
+    const view::RecipeText &text() { return viewOf(main())->text(); }
 
     // Applies the options, selects list entry `index` and paints the view.
     bool showRecipe(int index)
     {
         if (!exposed)
             return false;
-        main().applyOptions(false);
-        main().list->select(index);
-        main().showSelectionStep();
+        main().reapplyOptions(false);
+        listOf(main())->select(index);
+        main().showCurrentAgain();
         area()->repaint();
         return text().lastDrawn >= 0;
     }
@@ -102,7 +103,7 @@ public:
     // A point inside `word` of the instructions (its first occurrence).
     QPoint wordPoint(const std::string &word)
     {
-        const view::TextWidth width = widthIn(main().view->settings().font);
+        const view::TextWidth width = widthIn(viewOf(main())->settings().font);
         for (int line = text().firstInstructionLine; line <= text().lastDrawn; ++line) {
             const std::string &t = text().lines[line].text;
             const std::size_t at = (" " + t + " ").find(" " + word + " ");
@@ -116,7 +117,7 @@ public:
     {
         QTest::mouseMove(area(), p);
         return area()->testAttribute(Qt::WA_SetCursor)
-               && area()->cursor().shape() == main().lowerPanel->handCursor().shape();
+               && area()->cursor().shape() == lowerPanelOf(main())->handCursor().shape();
     }
 
     // Clicks at `p` and closes whatever opens modally, noting what it was.
@@ -149,10 +150,10 @@ public:
                 result.heading = label->text();
             if (auto *memo = modal->findChild<QPlainTextEdit *>(QStringLiteral("Ausgabememo")))
                 result.text = memo->toPlainText();
-            result.photo = main().view->photoLabel->pixmap().toImage().pixelColor(70, 100);
+            result.photo = viewOf(main())->photoLabel->pixmap().toImage().pixelColor(70, 100);
             modal->reject();
         });
-        const auto connection = QObject::connect(main().interaction, &ViewInteraction::opening,
+        const auto connection = QObject::connect(interactionOf(main()), &ViewInteraction::opening,
                                                  [&](Opens what, int number) {
                                                      result.opened = true;
                                                      result.what = what;
@@ -344,7 +345,7 @@ void ViewInteractionTest::scrolledViewHitsTheLinesDrawnAtThePoint()
 
     // Hold the scroll-down button until the alcohol line is at the top.
     const int target = s.text().alcoholLine;
-    LowerPanel *panel = s.main().lowerPanel;
+    LowerPanel *panel = lowerPanelOf(s.main());
     QTest::mousePress(panel, Qt::LeftButton, {}, panel->scrollDownRect().center());
     QElapsedTimer waited;
     waited.start();
@@ -366,7 +367,7 @@ void ViewInteractionTest::lowColourScreenSwapsThePhotoAroundTheBoxes()
     QVERIFY(s.program);
     QVERIFY(s.program->context().lowColour());
     QVERIFY(s.showRecipe(0));
-    QLabel *photo = s.main().view->photoLabel;
+    QLabel *photo = viewOf(s.main())->photoLabel;
     QCOMPARE(photo->pixmap().toImage().pixelColor(70, 100), QColor(Qt::gray)); // DEFAULT.BMP
     for (int line : {0, 6, 8}) { // ingredient, category term, garnish
         const Opened o = s.click(s.linePoint(line, 30));

@@ -1,10 +1,11 @@
 #include "ToolsFixture.h"
 
+#include "../mainwindow/MainWindowParts.h"
 #include "core/rules/BacDrinks.h"
 #include "core/rules/PickLists.h"
-#include "gui/mainwindow/AppEventFilter.h"
 #include "gui/mainwindow/MainWindow.h"
-#include "gui/mainwindow/MainMenu.h"
+#include "gui/mainwindow/CommandTable.h"
+#include "gui/tools/ToolCommands.h"
 #include "gui/mainwindow/RecipeList.h"
 #include "gui/mainwindow/ToolbarPanel.h"
 #include "gui/tools/UpDownArrows.h"
@@ -414,7 +415,7 @@ private slots:
         fx.ctx.options.liquidUnitFactor = 1;
         MainWindow main(fx.ctx);
         BacAssistantDialog d(fx.ctx, *fx.messages);
-        main.appEvents->addTypeAheadRoute(d.typeAheadRoute());
+        main.commands().addTypeAheadRoute(d.typeAheadRoute());
         d.show();
         d.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&d));
@@ -454,36 +455,36 @@ private slots:
         ToolsFixture fx;
         Bar bar(fx);
         MainWindow main(fx.ctx);
-        BacAssistantDialog bac(fx.ctx, *fx.messages, &main);
-        QuantityCalculatorDialog quantity(fx.ctx, *fx.messages, &main);
-        main.setTools(&quantity, &bac);
-        QVERIFY(main.menu->quantityAction->isEnabled());
-        QVERIFY(main.menu->bacAction->isEnabled());
-        QCOMPARE(main.menu->quantityAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
-        QCOMPARE(main.menu->bacAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_B));
-        QVERIFY(main.toolbar->hiButton(7)->isEnabled());
-        QVERIFY(main.toolbar->hiButton(8)->isEnabled());
+        ToolCommands tools(fx.ctx, main, main.messages(), main.commands(), main);
+        BacAssistantDialog &bac = *partOf<BacAssistantDialog>(main);
+        QuantityCalculatorDialog &quantity = *partOf<QuantityCalculatorDialog>(main);
+        QVERIFY(actionOf(main, "Menge")->isEnabled());
+        QVERIFY(actionOf(main, "Blut")->isEnabled());
+        QCOMPARE(actionOf(main, "Menge")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+        QCOMPARE(actionOf(main, "Blut")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_B));
+        QVERIFY(hiButtonOf(main, 7)->isEnabled());
+        QVERIFY(hiButtonOf(main, 8)->isEnabled());
 
-        QVERIFY(opens(bac, [&] { main.menu->bacAction->trigger(); }));
-        QVERIFY(opens(bac, [&] { main.toolbar->hiButton(8)->click(); }));
+        QVERIFY(opens(bac, [&] { actionOf(main, "Blut")->trigger(); }));
+        QVERIFY(opens(bac, [&] { hiButtonOf(main, 8)->click(); }));
 
         // The shortcuts, and the calculator takes the recipe the view shows.
-        main.fillRecipeList();
+        main.refillList();
         main.show();
         QApplication::setActiveWindow(&main);
         QVERIFY(QTest::qWaitForWindowActive(&main));
-        main.showSelectionStep();
+        main.showCurrentAgain();
         QString headline;
         QTimer::singleShot(0, &quantity, [&] {
             QTRY_VERIFY(quantity.isVisible());
             headline = quantity.nameLabel->text();
             quantity.accept();
         });
-        QTest::keyClick(main.list->searchEdit, Qt::Key_Q, Qt::ControlModifier);
+        QTest::keyClick(listOf(main)->searchEdit, Qt::Key_Q, Qt::ControlModifier);
         QCOMPARE(headline, QStringLiteral("1 glass Olive snack"));
         QVERIFY(opens(bac, [&] {
             QApplication::setActiveWindow(&main); // offscreen gives the activation back to nobody
-            QTest::keyClick(main.list->searchEdit, Qt::Key_B, Qt::ControlModifier);
+            QTest::keyClick(listOf(main)->searchEdit, Qt::Key_B, Qt::ControlModifier);
         }));
     }
 };

@@ -1,12 +1,12 @@
 #include "ToolsFixture.h"
 
+#include "../mainwindow/MainWindowParts.h"
 #include "core/config/CategoryLists.h"
 #include "core/records/Database.h"
 #include "core/records/Encoding.h"
 #include "gui/app/AppContext.h"
 #include "gui/app/Program.h"
 #include "gui/mainwindow/MainWindow.h"
-#include "gui/mainwindow/MainMenu.h"
 #include "gui/mainwindow/ToolbarPanel.h"
 #include "gui/tools/DictionaryDialog.h"
 #include "gui/tools/IngredientsInfoDialog.h"
@@ -124,13 +124,13 @@ private slots:
         QCOMPARE(lists.editorFlavors.size(), std::size_t(2));
         QCOMPARE(lists.dictionaryTerms.size(), std::size_t(1));
         MainWindow &main = program->mainWindow();
-        QVERIFY(main.menu->dictionaryAction->isEnabled());
-        QVERIFY(main.menu->ingredientsInfoAction->isEnabled());
-        QVERIFY(main.menu->popupIngredientsInfoAction->isEnabled());
-        QCOMPARE(main.menu->dictionaryAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_D));
-        QCOMPARE(main.menu->ingredientsInfoAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_I));
-        QVERIFY(main.toolbar->hiButton(9)->isEnabled());
-        QCOMPARE(main.toolbar->hiButton(9)->toolTip(), QStringLiteral("Barman's Dictionary"));
+        QVERIFY(actionOf(main, "BarmansDictionary")->isEnabled());
+        QVERIFY(actionOf(main, "IngredientsInfo")->isEnabled());
+        QVERIFY(actionOf(main, "PopupIngredientsInfo")->isEnabled());
+        QCOMPARE(actionOf(main, "BarmansDictionary")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_D));
+        QCOMPARE(actionOf(main, "IngredientsInfo")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_I));
+        QVERIFY(hiButtonOf(main, 9)->isEnabled());
+        QCOMPARE(hiButtonOf(main, 9)->toolTip(), QStringLiteral("Barman's Dictionary"));
     }
 
     void ingredientsInfoListsTheShownRecipeInSlotOrder()
@@ -140,7 +140,7 @@ private slots:
         QVERIFY(program);
         program->mainWindow().show();
         QStringList names;
-        whileOpen(program->mainWindow().menu->popupIngredientsInfoAction, [&](QWidget *window) {
+        whileOpen(actionOf(program->mainWindow(), "PopupIngredientsInfo"), [&](QWidget *window) {
             auto *info = qobject_cast<IngredientsInfoDialog *>(window);
             QVERIFY(info);
             for (int i = 0; i < info->ingredientList->count(); ++i)
@@ -158,14 +158,14 @@ private slots:
         QVERIFY(program);
         MainWindow &main = program->mainWindow();
         main.show();
-        QTRY_COMPARE(main.view->photoLabel->pixmap().size(), kPhotoSize);
+        QTRY_COMPARE(viewOf(main)->photoLabel->pixmap().size(), kPhotoSize);
         QSize during;
-        whileOpen(main.menu->dictionaryAction, [&](QWidget *window) {
+        whileOpen(actionOf(main, "BarmansDictionary"), [&](QWidget *window) {
             QVERIFY(qobject_cast<DictionaryDialog *>(window));
-            during = main.view->photoLabel->pixmap().size();
+            during = viewOf(main)->photoLabel->pixmap().size();
         });
         QCOMPARE(during, kLowColourSize);
-        QCOMPARE(main.view->photoLabel->pixmap().size(), kPhotoSize);
+        QCOMPARE(viewOf(main)->photoLabel->pixmap().size(), kPhotoSize);
     }
 
     void termsOfTheDictionaryAreMarkedInTheView()
@@ -176,9 +176,9 @@ private slots:
         program->context().options.markTerms = 1;
         MainWindow &main = program->mainWindow();
         main.show();
-        main.applyOptions(false);
-        main.view->textArea->grab();
-        QVERIFY(!main.view->text().terms.empty());
+        main.reapplyOptions(false);
+        viewOf(main)->textArea->grab();
+        QVERIFY(!viewOf(main)->text().terms.empty());
     }
 };
 

@@ -291,7 +291,6 @@ private slots:
         QVERIFY(info.textMemo->hasScrollBar());
         QVERIFY(!info.load(99));
         QCOMPARE(info.nameLabel->text(), QStringLiteral("Overproof rum"));
-        QCOMPARE(info.showIngredient(99), int(mrCancel));
     }
 
     void singleIngredientWindow()

@@ -1,0 +1,46 @@
+// The bar tools and the dictionary: their long-lived windows and commands.
+#pragma once
+
+#include <memory>
+
+class QWidget;
+
+namespace tarvo {
+
+struct AppContext;
+class BacAssistantDialog;
+class CommandTable;
+class DictionaryDialog;
+class EntryInfoBox;
+class IngredientInfoBox;
+class IngredientsInfoDialog;
+class MessageDialog;
+class QuantityCalculatorDialog;
+class RecipeBrowser;
+
+// Owns the quantity calculator, the BAC assistant, the barman's dictionary
+// and the information boxes, and adds their commands, the recipe view's
+// links to the boxes and the BAC assistant's type-ahead route.
+class ToolCommands {
+public:
+    // The windows are children of `window`, which they centre on.
+    ToolCommands(AppContext &ctx, RecipeBrowser &browser, MessageDialog &messages, CommandTable &commands,
+                 QWidget &window);
+    ~ToolCommands();
+
+private:
+    void openQuantityCalculator();
+    void openIngredientsInfo();
+    void showIngredient(int code);
+
+    AppContext &m_ctx;
+    RecipeBrowser &m_browser;
+    std::unique_ptr<BacAssistantDialog> m_bacAssistant;
+    std::unique_ptr<QuantityCalculatorDialog> m_quantityCalculator;
+    std::unique_ptr<DictionaryDialog> m_dictionary;
+    std::unique_ptr<IngredientInfoBox> m_ingredientInfo;
+    std::unique_ptr<IngredientsInfoDialog> m_ingredientsInfo;
+    std::unique_ptr<EntryInfoBox> m_entryInfo;
+};
+
+} // namespace tarvo
