@@ -11,7 +11,7 @@ namespace tarvo::bac {
 
 constexpr double kAlcoholDensity = 0.8;   // grams per millilitre
 constexpr double kAbsorption = 0.9;       // share of the alcohol that reaches the blood
-constexpr double kOunceToCentilitre = 2.8;
+constexpr double kOunceToCentilitre = 2.957; // the US fluid ounce of ounce mode
 constexpr double kBodyWater = 0.7;        // Widmark factor, the same for everybody
 constexpr double kElimination = 0.15;     // per mille per hour
 constexpr double kPoundToKilogram = 0.453;

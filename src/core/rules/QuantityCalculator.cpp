@@ -8,10 +8,14 @@ namespace tarvo {
 
 namespace {
 
+// Ounce mode counts in US fluid ounces (29.5735 ml), the same ounce its pints
+// are made of: a liter is 33.814 oz.
+constexpr double kQuarterOuncesPerLiter = 135.26;
+
 // Stored liquid units per unit, by button, for ounce mode and centilitre mode.
 // The glasses button (index 0) has no fixed factor.
-constexpr double kInputFactor[2][kInputUnits] = {{0, 1, 100, 56.8}, {0, 4, 64, 140.85}};
-constexpr double kOutputDivisor[2][kOutputUnits] = {{1, 100, 56.8}, {4, 64, 140.85}};
+constexpr double kInputFactor[2][kInputUnits] = {{0, 1, 100, 56.8}, {0, 4, 64, kQuarterOuncesPerLiter}};
+constexpr double kOutputDivisor[2][kOutputUnits] = {{1, 100, 56.8}, {4, 64, kQuarterOuncesPerLiter}};
 
 const char *const kInputCaption[2][kInputUnits] = {{"glasses", "centiliters", "liters", "pints (GB)"},
                                                    {"glasses", "oz.", "pints (US)", "liters"}};

@@ -41,8 +41,9 @@ TEST(QuantityCalculator, ScalesEveryKindOfLine)
          ".12 lit. Gin\r\n"},
         {"cl: in pints (GB), divisor 56.8", Centilitres, 3, 0, 2, {kGin4}, "3 glasses Drink", ".21 pt. Gin\r\n"},
         {"oz.: pints (US) output", Ounces, 2, 0, 1, {kJuice16}, "2 glasses Drink", ".50 pt. Juice\r\n"},
-        {"oz.: 1 liter of a 20-unit recipe scales by 7.0425", Ounces, 1, 3, 0, {kVodka20}, "1 liter Drink",
-         "35.21 oz. Vodka\r\n"},
+        {"oz.: 2 liters are 67.63 US fl. oz.", Ounces, 2, 3, 0, {kVodka20}, "2 liters Drink",
+         "67.63 oz. Vodka\r\n"},
+        {"oz.: 5 US fl. oz. in liters", Ounces, 1, 0, 2, {kVodka20}, "1 glass Drink", ".15 lit. Vodka\r\n"},
         {"oz.: 3 pints (US) of a 20-unit recipe", Ounces, 3, 2, 0, {kVodka20}, "3 pints Drink", "48.00 oz. Vodka\r\n"},
         {"oz.: 8 oz. input", Ounces, 8, 1, 0, {kVodka20}, "8 oz. Drink", "8.00 oz. Vodka\r\n"},
         {"cl: 1 pint (GB) of a 20 cl recipe", Centilitres, 1, 3, 0, {kVodka20}, "1 pint Drink", "57 cl Vodka\r\n"},
@@ -96,7 +97,7 @@ TEST(QuantityCalculator, ScaleFactorOfAVolume)
     request.ingredients = {kVodka20};
     request.liquidTotal = 20;
     request.inputUnit = 3; // liters in ounce mode
-    EXPECT_DOUBLE_EQ(CalculateQuantities(request).scale, 140.85 / 20);
+    EXPECT_DOUBLE_EQ(CalculateQuantities(request).scale, 135.26 / 20);
     request.liquidTotal = 0;
     EXPECT_DOUBLE_EQ(CalculateQuantities(request).scale, 1.0);
 }
