@@ -202,7 +202,7 @@ std::unique_ptr<Program> Program::start(const StartOptions &options)
     program->m_finding = std::make_unique<FindingCommands>(commands);
     program->m_maintenance = std::make_unique<MaintenanceCommands>(commands);
     program->m_config = std::make_unique<ConfigCommands>(commands);
-    program->m_printing = std::make_unique<PrintingCommands>(commands);
+    program->m_printing = std::make_unique<PrintingCommands>(ctx, main, main.messages(), commands, main);
 
     program->m_sounds = std::make_unique<SoundEffects>(fromPath(ctx.dirs.sound));
     ctx.sounds = program->m_sounds.get();

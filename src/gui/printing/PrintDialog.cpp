@@ -336,6 +336,11 @@ void PrintDialog::changeEvent(QEvent *event)
     }
 }
 
+PrintPreviewWindow *PrintDialog::preview() const
+{
+    return m_preview;
+}
+
 void PrintDialog::done(int result)
 {
     if (m_preview)
@@ -359,7 +364,7 @@ void PrintDialog::pageChanging(int page)
 {
     if (page == kSettingsPage && m_chosen->count() == 0) {
         showPage(kChoicePage);
-        m_messages.showModal(QString::fromLatin1(kEmptySelection), QStringLiteral("Message"), 1, false);
+        m_messages.inform(QString::fromLatin1(kEmptySelection), 1);
         return;
     }
     showPage(page);
@@ -423,7 +428,7 @@ void PrintDialog::nextOrPrint()
 {
     if (m_pages->currentIndex() == kChoicePage) {
         if (m_chosen->count() == 0)
-            m_messages.showModal(QString::fromLatin1(kEmptySelection), QStringLiteral("Message"), 2, false);
+            m_messages.inform(QString::fromLatin1(kEmptySelection), 2);
         else
             showPage(kSettingsPage);
         return;
@@ -471,7 +476,7 @@ Report PrintDialog::layOut(const std::vector<PrintRecord> &records) const
 
 void PrintDialog::printAction(bool withPreview)
 {
-    if (refusedReadOnly(m_ctx, m_messages)) {
+    if (refusedReadOnly(m_ctx.readOnly, m_messages)) {
         reject();
         return;
     }
@@ -519,8 +524,7 @@ void PrintDialog::textFileClicked()
         showError(written.errorString());
         return;
     }
-    m_messages.showModal(fromWindows1252(TextExportDoneMessage(toWindows1252(QDir::toNativeSeparators(path)))),
-                         QStringLiteral("Message"), 3, false);
+    m_messages.inform(fromWindows1252(TextExportDoneMessage(toWindows1252(QDir::toNativeSeparators(path)))), 3);
 }
 
 void PrintDialog::pdfClicked()
@@ -539,13 +543,12 @@ void PrintDialog::pdfClicked()
         return;
     }
     if (!written->cancelled)
-        m_messages.showModal(fromWindows1252(TextExportDoneMessage(toWindows1252(QDir::toNativeSeparators(path)))),
-                             QStringLiteral("Message"), 3, false);
+        m_messages.inform(fromWindows1252(TextExportDoneMessage(toWindows1252(QDir::toNativeSeparators(path)))), 3);
 }
 
 void PrintDialog::showError(const std::string &text)
 {
-    m_messages.showModal(fromWindows1252(text), QStringLiteral("Error"), 3, false);
+    m_messages.error(fromWindows1252(text), 3);
 }
 
 } // namespace tarvo

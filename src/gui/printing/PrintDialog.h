@@ -63,7 +63,7 @@ public:
     std::function<bool(bool &centredFeed)> askDinA5;
 
     // The open preview, or nullptr.
-    PrintPreviewWindow *preview() const { return m_preview; }
+    PrintPreviewWindow *preview() const;
 
     // Closing the dialog closes its preview too.
     void done(int result) override;

@@ -1,16 +1,72 @@
-// The print commands: their menu items, shortcuts and help pages.
+// The print commands: their menu items, shortcuts, help pages and handlers.
 #include "gui/printing/PrintingCommands.h"
+
+#include "gui/app/AppContext.h"
+#include "gui/app/Windows1252.h"
+#include "gui/dialogs/ProgressWindow.h"
+#include "gui/mainwindow/CommandTable.h"
+#include "gui/mainwindow/RecipeBrowser.h"
+#include "gui/printing/PrintDialog.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
 
 namespace tarvo {
 
-PrintingCommands::PrintingCommands(CommandTable &commands)
+namespace {
+const QKeySequence kPrintCurrentKey(Qt::CTRL | Qt::Key_C);
+}
+
+PrintingCommands::PrintingCommands(AppContext &ctx, RecipeBrowser &browser, MessageDialog &messages,
+                                   CommandTable &commands, QWidget &window)
+    : m_ctx(ctx), m_browser(browser), m_window(window),
+      m_progress(std::make_unique<ProgressWindow>(ctx.dialogs, &window)),
+      m_print(std::make_unique<PrintDialog>(ctx, messages, *m_progress, &window))
 {
+    const auto current = [this] { printCurrentDrink(); };
+    const auto several = [this] { printSeveralDrinks(); };
     commands.add({
-        {"Druck1", "&Current drink", QKeySequence(Qt::CTRL | Qt::Key_C), 2060},
-        {"Druck2", "&Several drinks", {}, 2060},
-        {"DruckCurrent", "current drink"},
-        {"DruckSeveral", "several drinks"},
+        {"Druck1", "&Current drink", kPrintCurrentKey, 2060, 0, current},
+        {"Druck2", "&Several drinks", {}, 2060, 0, several},
+        {"DruckCurrent", "current drink", {}, 0, 0, current},
+        {"DruckSeveral", "several drinks", {}, 0, 0, several},
     });
+    qApp->installEventFilter(this);
+}
+
+PrintingCommands::~PrintingCommands()
+{
+    qApp->removeEventFilter(this);
+}
+
+void PrintingCommands::printCurrentDrink()
+{
+    if (m_browser.currentRecord() > 0)
+        m_print->showSingle({m_browser.currentName(), m_browser.currentRecord()});
+}
+
+void PrintingCommands::printSeveralDrinks()
+{
+    std::vector<PrintEntry> drinks;
+    RecipeTable &re = m_ctx.database.recipes();
+    for (int record : m_browser.listedRecords())
+        if (re.table().go(std::uint32_t(record)))
+            drinks.push_back({fromWindows1252(re.name()), record});
+    const std::size_t n = drinks.size();
+    m_print->showList(drinks, QString::number(n) + (n == 1 ? QStringLiteral(" Recipe") : QStringLiteral(" Recipes")));
+}
+
+bool PrintingCommands::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::ShortcutOverride && watched->isWidgetType()
+        && static_cast<QWidget *>(watched)->window() == &m_window) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        // Left unaccepted, the key goes to the menu item's shortcut.
+        if (QKeySequence(key->keyCombination()) == kPrintCurrentKey)
+            return true;
+    }
+    return false;
 }
 
 } // namespace tarvo

@@ -1,16 +1,44 @@
 // The print commands of the File menu and the print drop-down.
 #pragma once
 
-#include "gui/mainwindow/CommandTable.h"
+#include <QObject>
+
+#include <memory>
+
+class QWidget;
 
 namespace tarvo {
 
-// Owns the subsystem's long-lived windows and adds its commands: the print commands.
-// Their windows are not built yet, so the commands have no handlers and
-// stay disabled.
-class PrintingCommands {
+struct AppContext;
+class CommandTable;
+class MessageDialog;
+class PrintDialog;
+class ProgressWindow;
+class RecipeBrowser;
+
+// Owns the print dialog and its progress window and adds the print
+// commands: the current drink (Ctrl+C) and several drinks of the list.
+class PrintingCommands : public QObject {
+    Q_OBJECT
 public:
-    explicit PrintingCommands(CommandTable &commands);
+    PrintingCommands(AppContext &ctx, RecipeBrowser &browser, MessageDialog &messages, CommandTable &commands,
+                     QWidget &window);
+    ~PrintingCommands() override;
+
+    void printCurrentDrink();
+    void printSeveralDrinks();
+
+protected:
+    // Ctrl+C prints the current drink even while a text field of the main
+    // window has the focus (it would copy there otherwise).
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    AppContext &m_ctx;
+    RecipeBrowser &m_browser;
+    QWidget &m_window;
+    std::unique_ptr<ProgressWindow> m_progress;
+    std::unique_ptr<PrintDialog> m_print;
 };
 
 } // namespace tarvo
