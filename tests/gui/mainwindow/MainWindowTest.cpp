@@ -18,7 +18,10 @@
 #include <QListWidget>
 #include <QSettings>
 #include <QMenu>
+#include <QDialog>
+#include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <sys/stat.h>
@@ -73,6 +76,7 @@ private slots:
     void exitWritesTheConfiguration();
     void listFillsSortedWithCountLabel();
     void everyMenuItemIsACommandAndOnlyBuiltOnesWork();
+    void printCommandsOpenThePrintDialog();
     void typeAheadAndKeysMoveTheSelection();
     void arrowButtonsMoveTheSelection();
     void awkwardRecipesAreComposed();
@@ -255,7 +259,8 @@ void MainWindowTest::everyMenuItemIsACommandAndOnlyBuiltOnesWork()
     // Commands whose windows exist; everything else is laid out but off.
     const QStringList built = {"Beenden1", "Mark2", "GesamteAuswahl1", "Markierungenaufheben1", "Bewertung1",
                                "Zwischenablage1", "Foto1", "Menge", "Blut", "IngredientsInfo", "PopupIngredientsInfo",
-                               "BarmansDictionary", "Index1", "Infober1"};
+                               "BarmansDictionary", "Index1", "Infober1", "Druck1", "Druck2", "DruckCurrent",
+                               "DruckSeveral"};
     QStringList enabled;
     int items = 0;
     for (QAction *action : main.findChildren<QAction *>()) {
@@ -273,7 +278,7 @@ void MainWindowTest::everyMenuItemIsACommandAndOnlyBuiltOnesWork()
     QCOMPARE(enabled, expected);
     // Tool buttons follow their commands; the print drop-down its items.
     for (int n = 1; n <= ToolbarPanel::kButtons; ++n)
-        QCOMPARE(hiButtonOf(main, n)->isEnabled(), n == 7 || n == 8 || n == 9);
+        QCOMPARE(hiButtonOf(main, n)->isEnabled(), n == 7 || n == 8 || n == 9 || n == 10);
     // A command without a handler runs nothing, by menu or by name.
     QVERIFY(!main.commands().run(QStringLiteral("SucheAn")));
     QCOMPARE(actionOf(main, "SucheAn")->shortcut(), QKeySequence(Qt::Key_F11));
@@ -493,4 +498,35 @@ void MainWindowTest::toolbarPitchAndButtonSets()
 }
 
 QTEST_MAIN(MainWindowTest)
+// Ctrl+C, even in the list's text field, prints the drink shown; "&Several
+// drinks" offers the listed ones.
+void MainWindowTest::printCommandsOpenThePrintDialog()
+{
+    ProgramFixture fx;
+    fx.addRecipes({ProgramFixture::recipe("Daiquiri"), ProgramFixture::recipe("Mojito")});
+    Started s = start(fx);
+    QVERIFY(s.program);
+    MainWindow &main = s.program->mainWindow();
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    QStringList seen;
+    auto look = [&] {
+        QTimer::singleShot(0, &main, [&] {
+            QWidget *modal = nullptr;
+            QTRY_VERIFY((modal = QApplication::activeModalWidget()));
+            auto *pages = modal->findChild<QTabWidget *>(QStringLiteral("PageControl1"));
+            QVERIFY(pages);
+            seen << modal->objectName() + QLatin1Char(' ') + QString::number(pages->currentIndex()) + QLatin1Char(' ')
+                        + QString::number(modal->findChild<QListWidget *>(QStringLiteral("WasListBox"))->count());
+            static_cast<QDialog *>(modal)->reject();
+        });
+    };
+    main.findChild<QLineEdit *>()->setFocus();
+    look();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+    look();
+    actionOf(main, "Druck2")->trigger();
+    QCOMPARE(seen, (QStringList{"TDruckdialog 1 0", "TDruckdialog 0 2"}));
+}
+
 #include "MainWindowTest.moc"
