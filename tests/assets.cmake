@@ -10,10 +10,10 @@ if(TARGET tarvo_pictures_lib)
   # The pictures must be painted before the test looks at them.
   add_dependencies(PicturesTest pictures)
   add_test(NAME PicturesTest COMMAND PicturesTest)
-  set_tests_properties(PicturesTest PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
+  set_tests_properties(PicturesTest PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120 LABELS assets)
 
   add_test(NAME PicturesDeterminism
     COMMAND ${CMAKE_COMMAND} -DGENERATOR=$<TARGET_FILE:tarvo_pictures> -DSOURCE=${CMAKE_SOURCE_DIR}/data
             -DWORK=${CMAKE_CURRENT_BINARY_DIR}/pictures-determinism -P ${CMAKE_CURRENT_SOURCE_DIR}/assets/Determinism.cmake)
-  set_tests_properties(PicturesDeterminism PROPERTIES TIMEOUT 120)
+  set_tests_properties(PicturesDeterminism PROPERTIES TIMEOUT 120 LABELS "assets;slow")
 endif()

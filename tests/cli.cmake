@@ -8,8 +8,9 @@ add_dependencies(cli_tests tarvo-cli tarvo_data)
 target_compile_definitions(cli_tests PRIVATE
   TARVO_CLI="$<TARGET_FILE:tarvo-cli>"
   TARVO_SHIPPED_DATA_DIR="${TARVO_DATA_DIR}/")
-gtest_discover_tests(cli_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+gtest_discover_tests(cli_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300 LABELS data)
 
 add_test(NAME cli_export_matches_schema
   COMMAND /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/cli/validate_export.py
           $<TARGET_FILE:tarvo-cli> ${TARVO_DATA_DIR} ${CMAKE_SOURCE_DIR}/docs/recipe-format.schema.json)
+set_tests_properties(cli_export_matches_schema PROPERTIES LABELS data)

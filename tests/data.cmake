@@ -9,4 +9,4 @@ target_compile_definitions(data_tests PRIVATE
   TARVO_BUILD_DIR="${CMAKE_BINARY_DIR}"
   TARVO_SHIPPED_DATA_DIR="${TARVO_DATA_DIR}"
   TARVO_DATABUILDER="$<TARGET_FILE:tarvo_databuilder>")
-gtest_discover_tests(data_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+gtest_discover_tests(data_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300 LABELS data)

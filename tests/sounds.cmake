@@ -26,3 +26,9 @@ if(TARGET tarvo_help)
   add_test(NAME assets_help
     COMMAND /usr/bin/python3 ${TARVO_ASSET_CHECK} help ${TARVO_PROGRAM_DIR}/help)
 endif()
+
+foreach(check assets_sounds assets_music assets_determinism assets_help)
+  if(TEST ${check})
+    set_tests_properties(${check} PROPERTIES LABELS assets)
+  endif()
+endforeach()

@@ -21,10 +21,10 @@ target_link_options(xbase_fuzz PRIVATE -fsanitize=address,undefined)
 #   nice build/tests/xbase_fuzz --iterations 1000000 --seed <any>
 # The coverage-guided harness is built and run by hand: see XbaseLibFuzzer.cpp.
 add_test(NAME xbase_fuzz COMMAND xbase_fuzz --iterations 2000 --seed 1)
-set_tests_properties(xbase_fuzz PROPERTIES TIMEOUT 300)
+set_tests_properties(xbase_fuzz PROPERTIES TIMEOUT 300 LABELS "core;slow")
 
 add_executable(xbase_interop_tool ${CMAKE_CURRENT_SOURCE_DIR}/xbase/InteropTool.cpp)
 target_link_libraries(xbase_interop_tool PRIVATE tarvo_core)
 add_test(NAME xbase_interop
          COMMAND /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/xbase/interop.py $<TARGET_FILE:xbase_interop_tool>)
-set_tests_properties(xbase_interop PROPERTIES TIMEOUT 120)
+set_tests_properties(xbase_interop PROPERTIES TIMEOUT 120 LABELS "core;slow")
