@@ -26,7 +26,7 @@ DinA5Dialog::DinA5Dialog(DialogEnvironment &env, bool centredFeed, QWidget *pare
         auto *label = new QLabel(QString::fromLatin1(texts[i]), this);
         label->setObjectName(QStringLiteral("Label%1").arg(i + 1));
         label->setWordWrap(true);
-        label->setGeometry(16, top, 388, 42);
+        label->setGeometry(16, top, 364, 42);
         top += i == 1 ? 76 : 46;
         if (i == 1) {
             m_centred->setObjectName(QStringLiteral("CheckBox1"));
@@ -34,10 +34,10 @@ DinA5Dialog::DinA5Dialog(DialogEnvironment &env, bool centredFeed, QWidget *pare
         }
     }
     m_centred->setChecked(centredFeed);
-    addOkButton(QRect(244, 262, 75, 23));
+    addOkButton(QRect(220, 262, 75, 23));
     auto *cancel = new QPushButton(QStringLiteral("Cancel"), this);
     cancel->setObjectName(QStringLiteral("CancelButton"));
-    cancel->setGeometry(329, 262, 75, 23);
+    cancel->setGeometry(305, 262, 75, 23);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 

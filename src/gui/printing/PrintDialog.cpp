@@ -132,7 +132,7 @@ PrintDialog::PrintDialog(AppContext &ctx, MessageDialog &messages, ProgressWindo
 
     m_pages = new QTabWidget(this);
     m_pages->setObjectName(QStringLiteral("PageControl1"));
-    m_pages->setGeometry(14, 32, 494, 286);
+    m_pages->setGeometry(14, 32, 470, 286);
     auto *choice = new QWidget;
     choice->setObjectName(QStringLiteral("TabSheet1"));
     auto *how = new QWidget;
@@ -147,7 +147,7 @@ PrintDialog::PrintDialog(AppContext &ctx, MessageDialog &messages, ProgressWindo
     m_previewButton = button(this, "PreviewButton", "Pre&view", QRect(100, 326, 80, 25));
     m_textButton = button(this, "TextButton", "&Text file", QRect(186, 326, 80, 25));
     m_pdfButton = button(this, "PdfButton", "PDF file", QRect(272, 326, 80, 25));
-    QPushButton *cancel = button(this, "CancelButton", "Cancel", QRect(428, 326, 80, 25));
+    QPushButton *cancel = button(this, "CancelButton", "Cancel", QRect(404, 326, 80, 25));
 
     chooseSaveFile = [this](const QString &caption, const QString &proposed, const QString &filter) {
         QFileDialog dialog(this, caption, QDir::home().filePath(proposed), filter);
@@ -183,15 +183,15 @@ void PrintDialog::buildChoicePage(QWidget *page)
     m_available->setObjectName(QStringLiteral("WasListBox"));
     m_available->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_available->setSortingEnabled(true);
-    m_available->setGeometry(10, 28, 190, 222);
+    m_available->setGeometry(10, 28, 180, 222);
     m_chosen = new QListWidget(page);
     m_chosen->setObjectName(QStringLiteral("DruckListbox"));
-    m_chosen->setGeometry(290, 28, 190, 222);
-    label(page, "To be printed:", m_chosen, QRect(290, 8, 190, 16));
+    m_chosen->setGeometry(280, 28, 176, 222);
+    label(page, "To be printed:", m_chosen, QRect(280, 8, 176, 16));
 
-    QPushButton *add = button(page, "AddButton", "&Add", QRect(207, 60, 76, 25));
-    QPushButton *remove = button(page, "RemoveButton", "&Remove", QRect(207, 92, 76, 25));
-    QPushButton *defaults = button(page, "DefaultButton", " &Default", QRect(207, 150, 76, 25));
+    QPushButton *add = button(page, "AddButton", "&Add", QRect(197, 60, 76, 25));
+    QPushButton *remove = button(page, "RemoveButton", "&Remove", QRect(197, 92, 76, 25));
+    QPushButton *defaults = button(page, "DefaultButton", " &Default", QRect(197, 150, 76, 25));
     auto *menu = new QMenu(defaults);
     menu->setObjectName(QStringLiteral("DefaultMenu"));
     connect(menu->addAction(QStringLiteral("&Empty selection")), &QAction::triggered, m_chosen, &QListWidget::clear);
@@ -255,7 +255,7 @@ void PrintDialog::buildSettingsPage(QWidget *page)
     connect(fontMenu->addAction(QStringLiteral("&Header")), &QAction::triggered, this, [this] { chooseFont(true); });
     connect(fontMenu->addAction(QStringLiteral("&Text")), &QAction::triggered, this, [this] { chooseFont(false); });
     fonts->setMenu(fontMenu);
-    QPushButton *setup = button(page, "SetupButton", "&Setup", QRect(360, 196, 100, 25));
+    QPushButton *setup = button(page, "SetupButton", "&Setup", QRect(350, 196, 100, 25));
     connect(setup, &QPushButton::clicked, this, &PrintDialog::printerSetup);
 
     connect(m_cards, &QRadioButton::toggled, this, &PrintDialog::layoutChosen);
