@@ -200,7 +200,8 @@ std::unique_ptr<Program> Program::start(const StartOptions &options)
                                                              commands, main);
     program->m_tools = std::make_unique<ToolCommands>(ctx, main, main.messages(), commands, main);
     program->m_finding = std::make_unique<FindingCommands>(commands);
-    program->m_maintenance = std::make_unique<MaintenanceCommands>(commands);
+    program->m_maintenance =
+        std::make_unique<MaintenanceCommands>(ctx, main, main.messages(), main.progress(), commands, main);
     program->m_config = std::make_unique<ConfigCommands>(commands);
     program->m_printing = std::make_unique<PrintingCommands>(ctx, main, main.messages(), commands, main);
 

@@ -21,7 +21,7 @@ GarnishEditDialog::GarnishEditDialog(DialogEnvironment &env, QWidget *parent)
 {
     setObjectName(QStringLiteral("TDekoEditDialog"));
     useFormFont();
-    setClientSize(380, 300);
+    setClientSize(390, 300);
     auto *nameLabel = new QLabel(QStringLiteral("&Name:"), this);
     nameLabel->setGeometry(16, 34, 300, 14);
     nameLabel->setBuddy(m_name);

@@ -10,23 +10,24 @@
 
 namespace tarvo {
 
-GarnishListDialog::GarnishListDialog(AppContext &ctx, MessageDialog &messages, GarnishEditDialog &editor,
+GarnishListDialog::GarnishListDialog(AppContext &ctx, MessageDialog &messages, ProgressWindow &progress, GarnishEditDialog &editor,
                                      QWidget *parent)
-    : MaintenanceListDialog(ctx, messages, QStringLiteral("Garnish"), 2170, QStringLiteral("Close"), parent)
+    : MaintenanceListDialog(ctx, messages, progress, QStringLiteral("Garnish"), 2170, QStringLiteral("Close"), parent)
     , m_editor(editor)
+    , m_binding(ctx.pickLists.garnishes)
 {
     setObjectName(QStringLiteral("TDekoListeDialog"));
 }
 
 void GarnishListDialog::showEvent(QShowEvent *event)
 {
-    fill(m_ctx.pickLists.garnishes.entries());
+    m_binding.sync(m_list);
     MaintenanceListDialog::showEvent(event);
 }
 
 int GarnishListDialog::usage(int record)
 {
-    ProgressWindowSink meter(*m_progress);
+    ProgressWindowSink meter(m_progress);
     return GarnishUsage(m_ctx.database, record, &meter);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gui/app/PickListBinding.h"
 #include "gui/maintenance/MaintenanceListDialog.h"
 
 namespace tarvo {
@@ -11,7 +12,8 @@ class GarnishEditDialog;
 class GarnishListDialog : public MaintenanceListDialog {
     Q_OBJECT
 public:
-    GarnishListDialog(AppContext &ctx, MessageDialog &messages, GarnishEditDialog &editor, QWidget *parent = nullptr);
+    GarnishListDialog(AppContext &ctx, MessageDialog &messages, ProgressWindow &progress, GarnishEditDialog &editor,
+                      QWidget *parent = nullptr);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -25,6 +27,8 @@ private:
     bool typedTexts(std::string &name, std::string &description);
 
     GarnishEditDialog &m_editor;
+    // The list reloads only when the pick list was rebuilt since it was shown.
+    PickListBinding m_binding;
 };
 
 } // namespace tarvo

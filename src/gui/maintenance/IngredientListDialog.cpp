@@ -10,23 +10,24 @@
 
 namespace tarvo {
 
-IngredientListDialog::IngredientListDialog(AppContext &ctx, MessageDialog &messages, IngredientEditDialog &editor,
+IngredientListDialog::IngredientListDialog(AppContext &ctx, MessageDialog &messages, ProgressWindow &progress, IngredientEditDialog &editor,
                                            QWidget *parent)
-    : MaintenanceListDialog(ctx, messages, QStringLiteral("Ingredients List"), 2150, QStringLiteral("Cancel"), parent)
+    : MaintenanceListDialog(ctx, messages, progress, QStringLiteral("Ingredients List"), 2150, QStringLiteral("Cancel"), parent)
     , m_editor(editor)
+    , m_binding(ctx.pickLists.ingredients)
 {
     setObjectName(QStringLiteral("TZutatenListeDialog"));
 }
 
 void IngredientListDialog::showEvent(QShowEvent *event)
 {
-    fill(m_ctx.pickLists.ingredients.entries());
+    m_binding.sync(m_list);
     MaintenanceListDialog::showEvent(event);
 }
 
 int IngredientListDialog::usage(int code)
 {
-    ProgressWindowSink meter(*m_progress);
+    ProgressWindowSink meter(m_progress);
     return IngredientUsage(m_ctx.database, code, &meter);
 }
 
@@ -84,7 +85,7 @@ void IngredientListDialog::editEntry()
     renameSelected(shownText(m_editor.form().name));
     repaint();
     if (change.alcoholRelevant)
-        if (const Status s = runAlcoholUpdate(m_ctx, *m_progress); !s)
+        if (const Status s = runAlcoholUpdate(m_ctx, m_progress); !s)
             inform(QString::fromStdString(s.errorString()), 3);
 }
 

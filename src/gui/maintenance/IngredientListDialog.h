@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gui/app/PickListBinding.h"
 #include "gui/maintenance/MaintenanceListDialog.h"
 
 namespace tarvo {
@@ -12,7 +13,7 @@ class IngredientEditDialog;
 class IngredientListDialog : public MaintenanceListDialog {
     Q_OBJECT
 public:
-    IngredientListDialog(AppContext &ctx, MessageDialog &messages, IngredientEditDialog &editor,
+    IngredientListDialog(AppContext &ctx, MessageDialog &messages, ProgressWindow &progress, IngredientEditDialog &editor,
                          QWidget *parent = nullptr);
 
 protected:
@@ -26,6 +27,8 @@ private:
     bool ounces() const;
 
     IngredientEditDialog &m_editor;
+    // The list reloads only when the pick list was rebuilt since it was shown.
+    PickListBinding m_binding;
 };
 
 } // namespace tarvo

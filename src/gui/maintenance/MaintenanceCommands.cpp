@@ -1,20 +1,113 @@
-// The maintenance commands: their menu items, shortcuts, tool buttons and help pages.
+// The maintenance commands: their menu items, shortcuts, tool buttons and what follows each dialog.
 #include "gui/maintenance/MaintenanceCommands.h"
+
+#include "core/maintenance/RecipeEditing.h"
+#include "gui/app/AppContext.h"
+#include "gui/app/PickListBinding.h"
+#include "gui/dialogs/MessageDialog.h"
+#include "gui/mainwindow/CommandTable.h"
+#include "gui/mainwindow/RecipeBrowser.h"
+#include "gui/maintenance/GarnishListDialog.h"
+#include "gui/maintenance/IngredientListDialog.h"
+#include "gui/maintenance/MaintenanceDialogs.h"
+#include "gui/maintenance/NameListDialog.h"
+#include "gui/maintenance/RecipeEditorDialog.h"
+#include "gui/maintenance/RecipeListDialog.h"
+
+#include <QApplication>
 
 namespace tarvo {
 
-MaintenanceCommands::MaintenanceCommands(CommandTable &commands)
+MaintenanceCommands::MaintenanceCommands(AppContext &ctx, RecipeBrowser &browser, MessageDialog &messages,
+                                         ProgressWindow &progress, CommandTable &commands, QWidget &window)
+    : m_ctx(ctx)
+    , m_browser(browser)
+    , m_messages(messages)
+    , m_dialogs(std::make_unique<MaintenanceDialogs>(ctx, messages, progress, &window))
 {
     commands.add({
-        {"akuellesRezeptbearbeiten", "Edit &current recipe", QKeySequence(Qt::CTRL | Qt::Key_E), 2120, 2},
-        {"AddNew", "Add &new recipe", QKeySequence(Qt::CTRL | Qt::Key_N), 2110, 1},
-        {"Rezeptbearbeiten1", "Edit recipe"},
-        {"DbRecipes", "&Recipes", {}, 2140},
-        {"DbIngredients", "&Ingredients", {}, 2150},
-        {"DbGarnish", "&Garnish", {}, 2170},
-        {"DbFlavor", "&Flavor", {}, 2180},
-        {"DbCategory", "Ca&tegory", {}, 2190},
+        {"akuellesRezeptbearbeiten", "Edit &current recipe", QKeySequence(Qt::CTRL | Qt::Key_E), 2120, 2,
+         [this] { editCurrentRecipe(); }},
+        {"AddNew", "Add &new recipe", QKeySequence(Qt::CTRL | Qt::Key_N), 2110, 1, [this] { addNewRecipe(); }},
+        {"Rezeptbearbeiten1", "Edit recipe", {}, 0, 0, [this] { editCurrentRecipe(); }},
+        {"DbRecipes", "&Recipes", {}, 2140, 0, [this] { openRecipeList(); }},
+        {"DbIngredients", "&Ingredients", {}, 2150, 0, [this] { openIngredientList(); }},
+        {"DbGarnish", "&Garnish", {}, 2170, 0, [this] { openGarnishList(); }},
+        {"DbFlavor", "&Flavor", {}, 2180, 0, [this] { openNameList(false); }},
+        {"DbCategory", "Ca&tegory", {}, 2190, 0, [this] { openNameList(true); }},
     });
+}
+
+MaintenanceCommands::~MaintenanceCommands() = default;
+
+void MaintenanceCommands::addNewRecipe()
+{
+    if (m_ctx.totalRecipes >= kMaxRecipes) {
+        m_messages.inform(QString::fromStdString(kRecipeLimitMessage), 3);
+        return;
+    }
+    RecipeEditorDialog &editor = m_dialogs->editor();
+    if (editor.openNew() != RecipeEditorDialog::Outcome::Saved)
+        return;
+    ++m_ctx.totalRecipes;
+    m_dialogs->recipes().addRecipeEntry(editor.savedName(), editor.savedRecord());
+    m_browser.replaceEntry(editor.savedRecord(), editor.savedName());
+}
+
+void MaintenanceCommands::editCurrentRecipe()
+{
+    const int record = m_browser.currentRecord();
+    if (record <= 0)
+        return;
+    const QString name = m_browser.currentName();
+    RecipeEditorDialog &editor = m_dialogs->editor();
+    if (!editor.openEdit(record, name))
+        return;
+    m_dialogs->recipes().replaceRecipeEntry(name, editor.savedName(), record);
+    m_browser.replaceEntry(record, editor.savedName());
+}
+
+void MaintenanceCommands::openRecipeList()
+{
+    RecipeListDialog &dialog = m_dialogs->recipes();
+    m_browser.execModal(dialog);
+    if (!dialog.changed())
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_browser.refillList();
+    QApplication::restoreOverrideCursor();
+    m_browser.showCurrentAgain();
+}
+
+void MaintenanceCommands::openIngredientList()
+{
+    IngredientListDialog &dialog = m_dialogs->ingredients();
+    m_browser.execModal(dialog);
+    if (!dialog.changed())
+        return;
+    refreshPickLists(m_ctx, PickKind::Ingredients);
+    m_browser.showCurrentAgain();
+}
+
+void MaintenanceCommands::openNameList(bool categories)
+{
+    NameListDialog &dialog = categories ? m_dialogs->categories() : m_dialogs->flavors();
+    m_browser.execModal(dialog);
+    if (!dialog.changed())
+        return;
+    if (const Status s = storeNameLists(m_ctx, dialog.kind()); !s)
+        m_messages.error(QString::fromStdString(s.errorString()), 3);
+    m_browser.showCurrentAgain();
+}
+
+void MaintenanceCommands::openGarnishList()
+{
+    GarnishListDialog &dialog = m_dialogs->garnishes();
+    m_browser.execModal(dialog);
+    if (!dialog.changed())
+        return;
+    refreshPickLists(m_ctx, PickKind::Garnishes);
+    m_browser.showCurrentAgain();
 }
 
 } // namespace tarvo

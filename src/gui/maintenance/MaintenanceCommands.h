@@ -1,16 +1,46 @@
 // The commands that edit recipes and the base tables.
 #pragma once
 
-#include "gui/mainwindow/CommandTable.h"
+#include <QString>
+
+#include <memory>
+
+class QWidget;
 
 namespace tarvo {
 
-// Owns the subsystem's long-lived windows and adds its commands: the recipe editing and table maintenance commands.
-// Their windows are not built yet, so the commands have no handlers and
-// stay disabled.
+struct AppContext;
+class CommandTable;
+class MaintenanceDialogs;
+class MessageDialog;
+class ProgressWindow;
+class RecipeBrowser;
+
+// Owns the maintenance windows and adds their commands: add and edit a
+// recipe, and the recipe, ingredient, category, flavor and garnish lists.
+// After each dialog the main window's list, its view and the pick lists are
+// brought in step with what was stored.
 class MaintenanceCommands {
 public:
-    explicit MaintenanceCommands(CommandTable &commands);
+    // The windows are children of `window`, which they centre on.
+    MaintenanceCommands(AppContext &ctx, RecipeBrowser &browser, MessageDialog &messages, ProgressWindow &progress,
+                        CommandTable &commands, QWidget &window);
+    ~MaintenanceCommands();
+
+    MaintenanceDialogs &dialogs() { return *m_dialogs; }
+
+private:
+    void addNewRecipe();
+    void editCurrentRecipe();
+    void openRecipeList();
+    void openIngredientList();
+    void openNameList(bool categories);
+    void openGarnishList();
+
+    AppContext &m_ctx;
+    RecipeBrowser &m_browser;
+    MessageDialog &m_messages;
+    std::unique_ptr<MaintenanceDialogs> m_dialogs;
 };
 
 } // namespace tarvo

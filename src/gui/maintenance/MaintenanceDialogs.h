@@ -14,6 +14,7 @@ class IngredientListDialog;
 class MessageDialog;
 class NameDialog;
 class NameListDialog;
+class ProgressWindow;
 class RecipeEditorDialog;
 class RecipeListDialog;
 
@@ -22,7 +23,7 @@ class RecipeListDialog;
 // buttons open the lists, and the recipe list, which opens the editor.
 class MaintenanceDialogs {
 public:
-    MaintenanceDialogs(AppContext &ctx, MessageDialog &messages, QWidget *parent);
+    MaintenanceDialogs(AppContext &ctx, MessageDialog &messages, ProgressWindow &progress, QWidget *parent);
     ~MaintenanceDialogs();
 
     RecipeEditorDialog &editor() { return *m_editor; }

@@ -4,7 +4,6 @@
 #include "gui/app/PickListBinding.h"
 #include "gui/app/ReadOnlyNotice.h"
 #include "gui/dialogs/MessageDialog.h"
-#include "gui/dialogs/ProgressWindow.h"
 #include "gui/maintenance/FormButton.h"
 
 #include <QListWidget>
@@ -12,18 +11,19 @@
 
 namespace tarvo {
 
-MaintenanceListDialog::MaintenanceListDialog(AppContext &ctx, MessageDialog &messages, const QString &caption,
-                                             int helpContext, const QString &closeCaption, QWidget *parent)
+MaintenanceListDialog::MaintenanceListDialog(AppContext &ctx, MessageDialog &messages, ProgressWindow &progress,
+                                             const QString &caption, int helpContext, const QString &closeCaption,
+                                             QWidget *parent)
     : SkinnedDialog(ctx.dialogs, parent)
     , m_ctx(ctx)
     , m_messages(messages)
-    , m_progress(new ProgressWindow(ctx.dialogs, this))
+    , m_progress(progress)
     , m_list(new QListWidget(this))
 {
     setWindowTitle(caption);
     setHelpContext(helpContext);
     useFormFont();
-    setClientSize(330, 330);
+    setClientSize(340, 330);
     m_list->setObjectName(QStringLiteral("ListBox"));
     m_list->setGeometry(16, 34, 200, 280);
     connect(m_list, &QListWidget::itemDoubleClicked, this, [this] { editEntry(); });

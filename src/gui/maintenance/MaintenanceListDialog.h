@@ -22,8 +22,8 @@ public:
     bool changed() const { return m_changed; }
 
 protected:
-    MaintenanceListDialog(AppContext &ctx, MessageDialog &messages, const QString &caption, int helpContext,
-                          const QString &closeCaption, QWidget *parent);
+    MaintenanceListDialog(AppContext &ctx, MessageDialog &messages, ProgressWindow &progress, const QString &caption,
+                          int helpContext, const QString &closeCaption, QWidget *parent);
 
     virtual void addEntry() = 0;
     virtual void editEntry() = 0;
@@ -52,7 +52,7 @@ protected:
 
     AppContext &m_ctx;
     MessageDialog &m_messages;
-    ProgressWindow *m_progress;
+    ProgressWindow &m_progress;
     QListWidget *m_list;
     bool m_changed = false;
 

@@ -14,7 +14,7 @@ NameDialog::NameDialog(DialogEnvironment &env, QWidget *parent)
 {
     setObjectName(QStringLiteral("TKatEditDialog"));
     useFormFont();
-    setClientSize(300, 130);
+    setClientSize(310, 130);
     auto *label = new QLabel(QStringLiteral("&Name:"), this);
     label->setGeometry(16, 36, 260, 14);
     label->setBuddy(m_edit);

@@ -10,9 +10,9 @@
 
 namespace tarvo {
 
-NameListDialog::NameListDialog(AppContext &ctx, MessageDialog &messages, NameDialog &names, NameListKind kind,
-                               QWidget *parent)
-    : MaintenanceListDialog(ctx, messages,
+NameListDialog::NameListDialog(AppContext &ctx, MessageDialog &messages, ProgressWindow &progress, NameDialog &names,
+                               NameListKind kind, QWidget *parent)
+    : MaintenanceListDialog(ctx, messages, progress,
                             kind == NameListKind::Categories ? QStringLiteral("Categories List")
                                                              : QStringLiteral("Flavors List"),
                             kind == NameListKind::Categories ? 2190 : 2180, QStringLiteral("Close"), parent)
@@ -34,7 +34,7 @@ const NameListTexts &NameListDialog::texts() const
 
 int NameListDialog::usage(int position)
 {
-    ProgressWindowSink meter(*m_progress);
+    ProgressWindowSink meter(m_progress);
     return categories() ? CategoryUsage(m_ctx.database, position, &meter)
                         : FlavorUsage(m_ctx.database, position, &meter);
 }

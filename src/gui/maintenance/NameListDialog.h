@@ -19,8 +19,8 @@ enum class NameListKind { Categories, Flavors };
 class NameListDialog : public MaintenanceListDialog {
     Q_OBJECT
 public:
-    NameListDialog(AppContext &ctx, MessageDialog &messages, NameDialog &names, NameListKind kind,
-                   QWidget *parent = nullptr);
+    NameListDialog(AppContext &ctx, MessageDialog &messages, ProgressWindow &progress, NameDialog &names,
+                   NameListKind kind, QWidget *parent = nullptr);
 
     NameListKind kind() const { return m_kind; }
 

@@ -79,7 +79,7 @@ RecipeEditorDialog::RecipeEditorDialog(AppContext &ctx, MessageDialog &messages,
 {
     setObjectName(QStringLiteral("TReditdialog"));
     useFormFont();
-    setClientSize(560, 470);
+    setClientSize(580, 470);
 
     auto *nameGroup = new QGroupBox(QStringLiteral("&Name"), this);
     nameGroup->setGeometry(16, 30, 528, 50);
@@ -329,11 +329,7 @@ void RecipeEditorDialog::ingredientSelected()
 {
     if (m_typing)
         return;
-    if (QListWidgetItem *item = m_available->currentItem()) {
-        m_search->setText(item->text().trimmed());
-        m_search->selectAll();
-        m_search->setFocus();
-    }
+    focusSearch();
     presetQuantity();
 }
 
@@ -388,6 +384,14 @@ void RecipeEditorDialog::addIngredient()
     m_lines.push_back(*line);
     showLines();
     m_recipe->setCurrentRow(static_cast<int>(m_lines.size()) - 1);
+    focusSearch();
+}
+
+void RecipeEditorDialog::focusSearch()
+{
+    if (QListWidgetItem *item = m_available->currentItem())
+        m_search->setText(item->text().trimmed());
+    m_search->selectAll();
     m_search->setFocus();
 }
 
@@ -402,7 +406,7 @@ void RecipeEditorDialog::removeIngredient()
     showLines();
     if (!m_lines.empty())
         m_recipe->setCurrentRow(std::max(row - 1, 0));
-    m_search->setFocus();
+    focusSearch();
 }
 
 void RecipeEditorDialog::showLines()

@@ -72,6 +72,8 @@ private:
     void addIngredient();
     void removeIngredient();
     void showLines();
+    // The selected ingredient's name in the type-ahead field, all selected, focused.
+    void focusSearch();
     void editIngredients();
     void editNameList(NameListDialog &dialog, QComboBox *box);
     void editGarnishes();

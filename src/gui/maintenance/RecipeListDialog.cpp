@@ -20,9 +20,9 @@ std::string bytes(const QString &text)
 
 } // namespace
 
-RecipeListDialog::RecipeListDialog(AppContext &ctx, MessageDialog &messages, RecipeEditorDialog &editor,
+RecipeListDialog::RecipeListDialog(AppContext &ctx, MessageDialog &messages, ProgressWindow &progress, RecipeEditorDialog &editor,
                                    QWidget *parent)
-    : MaintenanceListDialog(ctx, messages, QStringLiteral("Recipe List"), 2140, QStringLiteral("Close"), parent)
+    : MaintenanceListDialog(ctx, messages, progress, QStringLiteral("Recipe List"), 2140, QStringLiteral("Close"), parent)
     , m_editor(editor)
 {
     setObjectName(QStringLiteral("TRListeDialog"));

@@ -12,7 +12,8 @@ class RecipeEditorDialog;
 class RecipeListDialog : public MaintenanceListDialog {
     Q_OBJECT
 public:
-    RecipeListDialog(AppContext &ctx, MessageDialog &messages, RecipeEditorDialog &editor, QWidget *parent = nullptr);
+    RecipeListDialog(AppContext &ctx, MessageDialog &messages, ProgressWindow &progress, RecipeEditorDialog &editor,
+                     QWidget *parent = nullptr);
 
     // The main window's saves: a new entry, or an entry renamed.
     void addRecipeEntry(const QString &name, int record);

@@ -8,6 +8,7 @@
 #include "gui/app/AppContext.h"
 #include "gui/app/PickListBinding.h"
 #include "gui/dialogs/MessageDialog.h"
+#include "gui/dialogs/ProgressWindow.h"
 #include "gui/maintenance/MaintenanceDialogs.h"
 
 #include <QAbstractButton>
@@ -181,7 +182,8 @@ public:
                                      tarvo::PickKind::Ingredients, tarvo::PickKind::Garnishes})
             tarvo::refreshPickLists(ctx, kind);
         messages = std::make_unique<tarvo::MessageDialog>(ctx.dialogs);
-        dialogs = std::make_unique<tarvo::MaintenanceDialogs>(ctx, *messages, nullptr);
+        progress = std::make_unique<tarvo::ProgressWindow>(ctx.dialogs);
+        dialogs = std::make_unique<tarvo::MaintenanceDialogs>(ctx, *messages, *progress, nullptr);
     }
 
     tarvo::Recipe recipeAt(int record)
@@ -192,5 +194,6 @@ public:
 
     tarvo::AppContext ctx;
     std::unique_ptr<tarvo::MessageDialog> messages;
+    std::unique_ptr<tarvo::ProgressWindow> progress;
     std::unique_ptr<tarvo::MaintenanceDialogs> dialogs;
 };

@@ -260,7 +260,8 @@ void MainWindowTest::everyMenuItemIsACommandAndOnlyBuiltOnesWork()
     const QStringList built = {"Beenden1", "Mark2", "GesamteAuswahl1", "Markierungenaufheben1", "Bewertung1",
                                "Zwischenablage1", "Foto1", "Menge", "Blut", "IngredientsInfo", "PopupIngredientsInfo",
                                "BarmansDictionary", "Index1", "Infober1", "Druck1", "Druck2", "DruckCurrent",
-                               "DruckSeveral"};
+                               "DruckSeveral", "akuellesRezeptbearbeiten", "AddNew", "Rezeptbearbeiten1",
+                               "DbRecipes", "DbIngredients", "DbGarnish", "DbFlavor", "DbCategory"};
     QStringList enabled;
     int items = 0;
     for (QAction *action : main.findChildren<QAction *>()) {
@@ -278,7 +279,7 @@ void MainWindowTest::everyMenuItemIsACommandAndOnlyBuiltOnesWork()
     QCOMPARE(enabled, expected);
     // Tool buttons follow their commands; the print drop-down its items.
     for (int n = 1; n <= ToolbarPanel::kButtons; ++n)
-        QCOMPARE(hiButtonOf(main, n)->isEnabled(), n == 7 || n == 8 || n == 9 || n == 10);
+        QCOMPARE(hiButtonOf(main, n)->isEnabled(), n == 1 || n == 2 || n == 7 || n == 8 || n == 9 || n == 10);
     // A command without a handler runs nothing, by menu or by name.
     QVERIFY(!main.commands().run(QStringLiteral("SucheAn")));
     QCOMPARE(actionOf(main, "SucheAn")->shortcut(), QKeySequence(Qt::Key_F11));

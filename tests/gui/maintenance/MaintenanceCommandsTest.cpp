@@ -1,0 +1,182 @@
+// The maintenance commands of the running program: a recipe added, edited,
+// found in every list and deleted again; read-only mode writes nothing.
+#include "MaintenanceFixture.h"
+
+#include "../mainwindow/MainWindowParts.h"
+
+#include "gui/app/Program.h"
+#include "gui/mainwindow/MainWindow.h"
+#include "gui/mainwindow/RecipeList.h"
+#include "gui/mainwindow/RecipeView.h"
+
+#include <QAction>
+#include <QKeySequence>
+#include <QToolButton>
+
+#include <sys/stat.h>
+
+using namespace tarvo;
+
+namespace {
+
+struct Running {
+    explicit Running(ProgramFixture &fx)
+    {
+        StartOptions options;
+        options.executableDir = fx.dir.path();
+        options.settingsFile = fx.settingsFile();
+        options.message = [](const QString &, const QString &) {};
+        program = Program::start(options);
+        if (program)
+            program->show();
+    }
+    ~Running()
+    {
+        if (program)
+            program->mainWindow().close();
+    }
+    MainWindow &main() { return program->mainWindow(); }
+    AppContext &ctx() { return program->context(); }
+    QAction *action(const char *id) { return actionOf(main(), id); }
+    RecipeList &list() { return *listOf(main()); }
+    QString shown() { return viewOf(main())->shownName(); }
+    QStringList listed()
+    {
+        QStringList out;
+        for (int i = 0; i < list().count(); ++i)
+            out << list().entryText(i);
+        return out;
+    }
+    bool bacLists(const std::string &name)
+    {
+        for (const PickEntry &e : ctx().pickLists.bacDrinks.entries())
+            if (e.text == name && e.data < kBacIngredientBase)
+                return true;
+        return false;
+    }
+    QStringList recipeListDialog()
+    {
+        QStringList out;
+        QListWidget *list = child<QListWidget>(*main().findChild<QDialog *>(QStringLiteral("TRListeDialog")), "ListBox");
+        for (int i = 0; i < list->count(); ++i)
+            out << list->item(i)->text();
+        return out;
+    }
+    std::unique_ptr<Program> program;
+};
+
+void addLine(QWidget &editor, const QString &ingredient, const QString &quantity)
+{
+    type(editor, "Editfeld", ingredient);
+    type(editor, "MengeSpin", quantity);
+    click(editor, "hinzubutton");
+}
+
+} // namespace
+
+class MaintenanceCommandsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void recipeAddedEditedListedAndDeleted();
+    void readOnlyCommandsShowTheNoticeAndWriteNothing();
+};
+
+void MaintenanceCommandsTest::recipeAddedEditedListedAndDeleted()
+{
+    ProgramFixture fx;
+    fx.addRecipes({ProgramFixture::recipe("Daiquiri"), ProgramFixture::recipe("Mojito")});
+    Running run(fx);
+    QVERIFY(run.program);
+    ModalScript script(run.program->messages());
+    for (const char *id : {"AddNew", "akuellesRezeptbearbeiten", "Rezeptbearbeiten1", "DbRecipes", "DbIngredients",
+                           "DbGarnish", "DbFlavor", "DbCategory"})
+        QVERIFY2(run.action(id)->isEnabled(), id);
+    QCOMPARE(run.action("AddNew")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
+    QCOMPARE(run.action("akuellesRezeptbearbeiten")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
+    QVERIFY(hiButtonOf(run.main(), 1)->isEnabled());
+    QVERIFY(hiButtonOf(run.main(), 2)->isEnabled());
+
+    // Added from the tool button.
+    script.on(QStringLiteral("TReditdialog"), [](QWidget &d) {
+        type(d, "NameEdit", QStringLiteral("Zombie"));
+        addLine(d, QStringLiteral("whi"), QStringLiteral("4"));
+        addLine(d, QStringLiteral("lim"), QStringLiteral("4"));
+        click(d, "OkButton");
+    });
+    hiButtonOf(run.main(), 1)->click();
+    QCOMPARE(run.listed(), (QStringList{QStringLiteral("Daiquiri"), QStringLiteral("Mojito"), QStringLiteral("Zombie")}));
+    QCOMPARE(run.list().selectedText(), QStringLiteral("Zombie"));
+    QCOMPARE(run.shown(), QStringLiteral("Zombie"));
+    QCOMPARE(run.ctx().totalRecipes, 3);
+    QVERIFY(run.bacLists("Zombie"));
+    QVERIFY(run.recipeListDialog().contains(QStringLiteral("Zombie")));
+    RecipeTable &re = run.ctx().database.recipes();
+    QVERIFY(re.table().go(3));
+    QCOMPARE(re.alk(), 40); // 4 cl at 80 proof in 8 cl
+
+    // Renamed through the context menu's item.
+    script.on(QStringLiteral("TReditdialog"), [](QWidget &d) {
+        type(d, "NameEdit", QStringLiteral("Abbey Zombie"));
+        click(d, "OkButton");
+    });
+    run.action("Rezeptbearbeiten1")->trigger();
+    QCOMPARE(run.listed(),
+             (QStringList{QStringLiteral("Abbey Zombie"), QStringLiteral("Daiquiri"), QStringLiteral("Mojito")}));
+    QCOMPARE(run.shown(), QStringLiteral("Abbey Zombie"));
+    QVERIFY(run.bacLists("Abbey Zombie"));
+    QVERIFY(!run.bacLists("Zombie"));
+    QVERIFY(run.recipeListDialog().contains(QStringLiteral("Abbey Zombie")));
+    QVERIFY(!run.recipeListDialog().contains(QStringLiteral("Zombie")));
+
+    // Deleted through the recipe list.
+    script.on(QStringLiteral("TRListeDialog"), [](QWidget &d) {
+        choose(d, QStringLiteral("Abbey Zombie"));
+        click(d, "LoeschenButton");
+        click(d, "AbbrechenButton");
+    });
+    run.action("DbRecipes")->trigger();
+    QCOMPARE(script.said, QStringList{QStringLiteral("Question|Do you really want to delete the recipe 'Abbey Zombie'?")});
+    QCOMPARE(run.listed(), (QStringList{QStringLiteral("Daiquiri"), QStringLiteral("Mojito")}));
+    QCOMPARE(run.list().selectedIndex(), 0);
+    QCOMPARE(run.shown(), QStringLiteral("Daiquiri"));
+    QVERIFY(!run.bacLists("Abbey Zombie"));
+    QCOMPARE(run.ctx().totalRecipes, 2);
+    QVERIFY(re.table().go(3));
+    QVERIFY(re.table().deleted());
+}
+
+void MaintenanceCommandsTest::readOnlyCommandsShowTheNoticeAndWriteNothing()
+{
+    ProgramFixture fx;
+    fx.addRecipes({ProgramFixture::recipe("Daiquiri"), ProgramFixture::recipe("Mojito")});
+    QVERIFY(chmod((fx.data() + "KA.DAT").c_str(), 0444) == 0);
+    const QByteArray before = fx.dataHash();
+    {
+        Running run(fx);
+        QVERIFY(run.program);
+        QVERIFY(run.ctx().readOnly);
+        ModalScript script(run.program->messages());
+        for (const char *list : {"TRListeDialog", "TZutatenListeDialog", "TDekoListeDialog", "TGeschmackListeDialog",
+                                 "TKategorieListeDialog"})
+            script.on(QString::fromLatin1(list), [](QWidget &d) {
+                for (const char *b : {"hinzubutton", "bearbeitenButton", "LoeschenButton"})
+                    click(d, b);
+                click(d, "AbbrechenButton");
+            });
+        for (const char *id : {"DbRecipes", "DbIngredients", "DbGarnish", "DbFlavor", "DbCategory"})
+            run.action(id)->trigger();
+        script.on(QStringLiteral("TReditdialog"), [](QWidget &d) {
+            type(d, "NameEdit", QStringLiteral("Daiquiri No. 2"));
+            click(d, "OkButton");
+        });
+        run.action("akuellesRezeptbearbeiten")->trigger();
+        QCOMPARE(script.said.size(), 5 * 3 + 1);
+        for (const QString &said : script.said)
+            QVERIFY2(said.startsWith(QStringLiteral("Message|This function does not work")), qPrintable(said));
+        QCOMPARE(run.listed(), (QStringList{QStringLiteral("Daiquiri"), QStringLiteral("Mojito")}));
+    }
+    QCOMPARE(fx.dataHash(), before);
+}
+
+QTEST_MAIN(MaintenanceCommandsTest)
+#include "MaintenanceCommandsTest.moc"
