@@ -9,11 +9,6 @@ OptionChanges optionChanges(const Options &before, const Options &after)
     c.motifChanged = before.motif != after.motif;
     c.alcoholUnitChanged = before.alcoholUnit != after.alcoholUnit;
     c.liquidUnitChanged = before.liquidUnitFactor != after.liquidUnitFactor;
-    switch (after.backgroundMusic) {
-    case 0: c.music = MusicAction::Stop; break;
-    case 2: c.music = MusicAction::StartIfStopped; break;
-    default: c.music = MusicAction::Leave; break;
-    }
     return c;
 }
 

@@ -7,17 +7,10 @@
 // What pressing OK in the options dialog must do beyond storing the record.
 namespace tarvo {
 
-enum class MusicAction {
-    Leave,          // "At the start": the player is left as it is
-    StartIfStopped, // "Continuously": start again when it is not playing
-    Stop,           // "None"
-};
-
 struct OptionChanges {
     bool motifChanged = false;       // rebuild the frame pictures and repaint
     bool alcoholUnitChanged = false; // convert the search dialog's alcohol boxes
     bool liquidUnitChanged = false;
-    MusicAction music = MusicAction::Leave;
     bool operator==(const OptionChanges &) const = default;
 };
 

@@ -7,7 +7,7 @@ using namespace tarvo;
 
 namespace {
 
-TEST(OptionChangesTest, ReportsWhatMustBeRedoneAndTheMusicStep)
+TEST(OptionChangesTest, ReportsWhatMustBeRedone)
 {
     const Options before;
     struct Case {
@@ -16,15 +16,13 @@ TEST(OptionChangesTest, ReportsWhatMustBeRedoneAndTheMusicStep)
         OptionChanges expected;
     };
     const Case cases[] = {
-        {"nothing changed", [](Options &) {}, {false, false, false, MusicAction::Leave}},
-        {"motif", [](Options &o) { o.motif = 3; }, {true, false, false, MusicAction::Leave}},
-        {"alcohol unit", [](Options &o) { o.alcoholUnit = 2; }, {false, true, false, MusicAction::Leave}},
-        {"liquid unit", [](Options &o) { o.liquidUnitFactor = 1; }, {false, false, true, MusicAction::Leave}},
-        {"music none", [](Options &o) { o.backgroundMusic = 0; }, {false, false, false, MusicAction::Stop}},
-        {"music continuously", [](Options &o) { o.backgroundMusic = 2; },
-         {false, false, false, MusicAction::StartIfStopped}},
+        {"nothing changed", [](Options &) {}, {false, false, false}},
+        {"motif", [](Options &o) { o.motif = 3; }, {true, false, false}},
+        {"alcohol unit", [](Options &o) { o.alcoholUnit = 2; }, {false, true, false}},
+        {"liquid unit", [](Options &o) { o.liquidUnitFactor = 1; }, {false, false, true}},
+        {"music", [](Options &o) { o.backgroundMusic = 2; }, {false, false, false}},
         {"font and colours only", [](Options &o) { o.fontName = "Courier"; o.textBackground = 1; },
-         {false, false, false, MusicAction::Leave}},
+         {false, false, false}},
     };
     for (const Case &c : cases) {
         Options after = before;
