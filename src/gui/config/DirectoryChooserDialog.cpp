@@ -1,0 +1,86 @@
+// The folder chooser of the backup and restore commands.
+#include "gui/config/DirectoryChooserDialog.h"
+
+#include "core/backup/BackupSet.h"
+#include "core/quantity/Quantity.h"
+#include "gui/dialogs/MessageDialog.h"
+#include "gui/maintenance/FormButton.h"
+
+#include <QDir>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeView>
+
+namespace tarvo {
+
+DirectoryChooserDialog::DirectoryChooserDialog(Mode mode, const std::string &dataDir, MessageDialog &messages,
+                                               DialogEnvironment &env, QWidget *parent)
+    : SkinnedDialog(env, parent)
+    , m_mode(mode)
+    , m_dataDir(dataDir)
+    , m_messages(messages)
+{
+    const bool backup = mode == Mode::Backup;
+    setObjectName(QStringLiteral("TImportDialog"));
+    setWindowTitle(backup ? QStringLiteral("Backup data") : QStringLiteral("Restore data"));
+    setHelpContext(backup ? 2050 : 2040);
+    useFormFont();
+    setClientSize(360, 380);
+
+    auto *label = new QLabel(backup ? QStringLiteral("Please specify the directory for the backup files.")
+                                    : QStringLiteral("Please specify the directory containing the saved files."),
+                             this);
+    label->setObjectName(QStringLiteral("DasLabel"));
+    label->setGeometry(16, 32, 340, 20);
+
+    m_model = new QFileSystemModel(this);
+    m_model->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
+    m_model->setReadOnly(true);
+    m_model->setRootPath(QDir::rootPath());
+    m_tree = new QTreeView(this);
+    m_tree->setObjectName(QStringLiteral("dirtree"));
+    m_tree->setModel(m_model);
+    for (int column = 1; column < m_model->columnCount(); ++column)
+        m_tree->hideColumn(column);
+    m_tree->header()->hide();
+    m_tree->setGeometry(16, 56, 340, 278);
+    selectFolder(QDir::homePath());
+
+    QPushButton *ok = addOkButton(QRect(190, 344, 80, 25));
+    disconnect(ok, nullptr, this, nullptr);
+    connect(ok, &QPushButton::clicked, this, &DirectoryChooserDialog::okClicked);
+    auto *cancel = formButton(QStringLiteral("Cancel"), "AbbrechenButton", QRect(276, 344, 80, 25), this);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void DirectoryChooserDialog::selectFolder(const QString &path)
+{
+    const QModelIndex index = m_model->index(path);
+    m_tree->setCurrentIndex(index);
+    m_tree->scrollTo(index);
+    m_tree->expand(index);
+}
+
+std::string DirectoryChooserDialog::chosenDirectory() const
+{
+    const QModelIndex index = m_tree->currentIndex();
+    if (!index.isValid())
+        return {};
+    return WithSlash(m_model->filePath(index).toStdString());
+}
+
+void DirectoryChooserDialog::okClicked()
+{
+    const std::string dir = chosenDirectory();
+    const std::string refusal = m_mode == Mode::Backup ? backup::refuseBackupTarget(dir, m_dataDir)
+                                                       : backup::refuseRestoreSource(dir);
+    if (refusal.empty()) {
+        accept();
+        return;
+    }
+    m_messages.inform(QString::fromStdString(refusal), refusal.find('\r') == std::string::npos ? 1 : 2);
+}
+
+} // namespace tarvo
