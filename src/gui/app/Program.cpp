@@ -6,6 +6,7 @@
 #include "core/app/ReadOnly.h"
 #include "core/config/DataFiles.h"
 #include "gui/app/AppContext.h"
+#include "core/backup/Restore.h"
 #include "gui/app/HelpCommands.h"
 #include "gui/app/HelpWindow.h"
 #include "gui/app/PickListBinding.h"
@@ -149,6 +150,12 @@ std::unique_ptr<Program> Program::start(const StartOptions &options)
         message(QStringLiteral("Please reinstall Tarvo Cocktails."), QStringLiteral("Error"));
         return nullptr;
     }
+    // A restore that a crash cut off is finished (or dropped, when its copies
+    // were not complete) before any data file is read.
+    if (Status recovered = backup::recoverInterruptedRestore(ctx.dirs.data); !recovered) {
+        message(fromWindows1252(recovered.errorString()), QStringLiteral("Error"));
+        return nullptr;
+    }
     ctx.readOnly = decideReadOnly(ctx.dirs.data);
     ctx.database.setReadOnly(ctx.readOnly);
     // FILTER.CFG is read here with the other settings files, so that one
@@ -202,7 +209,9 @@ std::unique_ptr<Program> Program::start(const StartOptions &options)
     program->m_finding = std::make_unique<FindingCommands>(commands);
     program->m_maintenance =
         std::make_unique<MaintenanceCommands>(ctx, main, main.messages(), main.progress(), commands, main);
-    program->m_config = std::make_unique<ConfigCommands>(commands);
+    program->m_config = std::make_unique<ConfigCommands>(ctx, main, main.messages(), commands, main,
+                                                         program->m_helpCommands->about().music(),
+                                                         [tools = program->m_tools.get()] { tools->unitsChanged(); });
     program->m_printing = std::make_unique<PrintingCommands>(ctx, main, main.messages(), commands, main);
 
     program->m_sounds = std::make_unique<SoundEffects>(fromPath(ctx.dirs.sound));

@@ -1,17 +1,143 @@
-// The configuration commands: their menu items, shortcuts, tool buttons and help pages.
+// The configuration commands: options, display and font pages, backup and restore.
 #include "gui/config/ConfigCommands.h"
+
+#include "core/backup/Backup.h"
+#include "core/backup/BackupMessages.h"
+#include "core/backup/Restore.h"
+#include "core/config/OptionChanges.h"
+#include "gui/app/AppContext.h"
+#include "gui/app/Music.h"
+#include "gui/app/ReadOnlyNotice.h"
+#include "gui/app/Windows1252.h"
+#include "gui/config/DirectoryChooserDialog.h"
+#include "gui/config/OptionsDialog.h"
+#include "gui/dialogs/MessageDialog.h"
+#include "gui/mainwindow/CommandTable.h"
+#include "gui/mainwindow/RecipeBrowser.h"
+
+#include <QApplication>
+#include <QWidget>
 
 namespace tarvo {
 
-ConfigCommands::ConfigCommands(CommandTable &commands)
+namespace {
+
+// Lines a message needs: one per '\r'-separated line.
+int linesOf(const std::string &text)
+{
+    return 1 + int(std::count(text.begin(), text.end(), '\r'));
+}
+
+QString shown(const std::string &text)
+{
+    return fromWindows1252(text);
+}
+
+// The wait cursor while the tables are closed for a copy.
+class WaitCursor {
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+};
+
+constexpr int kLastUsedPage = -1;
+
+} // namespace
+
+ConfigCommands::ConfigCommands(AppContext &ctx, RecipeBrowser &browser, MessageDialog &messages,
+                               CommandTable &commands, QWidget &window, MusicPlayer &music,
+                               std::function<void()> unitsChanged)
+    : m_ctx(ctx)
+    , m_browser(browser)
+    , m_messages(messages)
+    , m_window(window)
+    , m_music(music)
+    , m_unitsChanged(std::move(unitsChanged))
+    , m_options(std::make_unique<OptionsDialog>(ctx.dialogs, OptionsDialog::scalableFonts(), ctx.lowColour(), &window))
 {
     commands.add({
-        {"Optionen2", "&Options", QKeySequence(Qt::Key_F9), 2600, 11},
-        {"d1", "Font"},
-        {"Optik1", "Display"},
-        {"Exportieren1", "&Save current data", {}, 2050},
-        {"gesicherteDateneinlesen1", "Read stored &data", {}, 2040},
+        {"Optionen2", "&Options", QKeySequence(Qt::Key_F9), 2600, 11, [this] { openOptions(kLastUsedPage); }},
+        {"d1", "Font", {}, 0, 0, [this] { openOptions(OptionsDialog::FontPage); }},
+        {"Optik1", "Display", {}, 0, 0, [this] { openOptions(OptionsDialog::DisplayPage); }},
+        {"Exportieren1", "&Save current data", {}, 2050, 0, [this] { makeBackup(); }},
+        {"gesicherteDateneinlesen1", "Read stored &data", {}, 2040, 0, [this] { restoreBackup(); }},
     });
+}
+
+ConfigCommands::~ConfigCommands() = default;
+
+void ConfigCommands::openOptions(int page)
+{
+    if (page != kLastUsedPage)
+        m_options->showPage(OptionsDialog::Page(page));
+    m_options->load(m_ctx.options);
+    if (m_browser.execModal(*m_options) != QDialog::Accepted)
+        return;
+    const Options before = m_ctx.options;
+    m_ctx.options = m_options->result(before);
+    const OptionChanges changes = optionChanges(before, m_ctx.options);
+    m_browser.reapplyOptions(changes.motifChanged);
+    m_music.applyMode(MusicMode(m_ctx.options.backgroundMusic));
+    if (changes.liquidUnitChanged || changes.alcoholUnitChanged)
+        m_unitsChanged();
+}
+
+void ConfigCommands::makeBackup()
+{
+    if (refusedReadOnly(m_ctx.readOnly, m_messages))
+        return;
+    DirectoryChooserDialog chooser(DirectoryChooserDialog::Mode::Backup, m_ctx.dirs.data, m_messages, m_ctx.dialogs,
+                                   &m_window);
+    if (m_browser.execModal(chooser) != QDialog::Accepted)
+        return;
+    const std::string target = chooser.chosenDirectory();
+    m_window.repaint();
+    Status result;
+    {
+        const WaitCursor wait;
+        m_ctx.database.close();
+        result = backup::makeBackup(m_ctx.dirs.data, target);
+        if (Status reopened = m_ctx.database.open(m_ctx.dirs.data); !reopened && result)
+            result = reopened;
+    }
+    if (!result) {
+        const std::string text = backup::backupFailedMessage(result.errorString());
+        m_messages.error(shown(text), linesOf(text));
+        return;
+    }
+    const std::string text = backup::backupDoneMessage(target);
+    m_messages.inform(shown(text), linesOf(text));
+}
+
+void ConfigCommands::restoreBackup()
+{
+    if (refusedReadOnly(m_ctx.readOnly, m_messages))
+        return;
+    DirectoryChooserDialog chooser(DirectoryChooserDialog::Mode::Restore, m_ctx.dirs.data, m_messages,
+                                   m_ctx.dialogs, &m_window);
+    if (m_browser.execModal(chooser) != QDialog::Accepted)
+        return;
+    if (!m_messages.ask(shown(backup::kRestoreQuestion), 4))
+        return;
+    m_window.repaint();
+    backup::RestoreOutcome outcome;
+    {
+        const WaitCursor wait;
+        m_ctx.database.close();
+        outcome = backup::restoreBackup(chooser.chosenDirectory(), m_ctx.dirs.data);
+    }
+    if (!outcome.replaced) {
+        // Nothing was changed: the program goes on with its data.
+        m_ctx.database.open(m_ctx.dirs.data);
+        const std::string text = backup::restoreFailedMessage(outcome.status.errorString());
+        m_messages.error(shown(text), linesOf(text));
+        return;
+    }
+    const std::string text = outcome.status ? backup::kRestartMessage
+                                            : backup::restoreUnfinishedMessage(outcome.status.errorString());
+    m_messages.inform(shown(text), linesOf(text));
+    // The tables stay closed; the next start opens the restored ones.
+    m_window.close();
 }
 
 } // namespace tarvo

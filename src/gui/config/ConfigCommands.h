@@ -1,16 +1,41 @@
 // The commands of the options, the display settings and the data backup.
 #pragma once
 
-#include "gui/mainwindow/CommandTable.h"
+#include <functional>
+#include <memory>
+
+class QWidget;
 
 namespace tarvo {
 
-// Owns the subsystem's long-lived windows and adds its commands: the options, font, display and backup commands.
-// Their windows are not built yet, so the commands have no handlers and
-// stay disabled.
+struct AppContext;
+class CommandTable;
+class MessageDialog;
+class MusicPlayer;
+class OptionsDialog;
+class RecipeBrowser;
+
+// Owns the options dialog and adds the options, font, display and backup
+// commands. `unitsChanged` runs after OK changed the units, for the windows
+// that show them (the BAC assistant's amount units).
 class ConfigCommands {
 public:
-    explicit ConfigCommands(CommandTable &commands);
+    ConfigCommands(AppContext &ctx, RecipeBrowser &browser, MessageDialog &messages, CommandTable &commands,
+                   QWidget &window, MusicPlayer &music, std::function<void()> unitsChanged);
+    ~ConfigCommands();
+
+private:
+    void openOptions(int page);
+    void makeBackup();
+    void restoreBackup();
+
+    AppContext &m_ctx;
+    RecipeBrowser &m_browser;
+    MessageDialog &m_messages;
+    QWidget &m_window;
+    MusicPlayer &m_music;
+    std::function<void()> m_unitsChanged;
+    std::unique_ptr<OptionsDialog> m_options;
 };
 
 } // namespace tarvo

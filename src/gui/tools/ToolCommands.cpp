@@ -50,6 +50,11 @@ ToolCommands::ToolCommands(AppContext &ctx, RecipeBrowser &browser, MessageDialo
 
 ToolCommands::~ToolCommands() = default;
 
+void ToolCommands::unitsChanged()
+{
+    m_bacAssistant->refillUnitList();
+}
+
 void ToolCommands::openQuantityCalculator()
 {
     // Nothing to scale without a recipe shown.

@@ -28,6 +28,9 @@ public:
                  QWidget &window);
     ~ToolCommands();
 
+    // After the options changed the units: the BAC assistant's amount units.
+    void unitsChanged();
+
 private:
     void openQuantityCalculator();
     void openIngredientsInfo();

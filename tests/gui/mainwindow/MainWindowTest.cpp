@@ -261,7 +261,8 @@ void MainWindowTest::everyMenuItemIsACommandAndOnlyBuiltOnesWork()
                                "Zwischenablage1", "Foto1", "Menge", "Blut", "IngredientsInfo", "PopupIngredientsInfo",
                                "BarmansDictionary", "Index1", "Infober1", "Druck1", "Druck2", "DruckCurrent",
                                "DruckSeveral", "akuellesRezeptbearbeiten", "AddNew", "Rezeptbearbeiten1",
-                               "DbRecipes", "DbIngredients", "DbGarnish", "DbFlavor", "DbCategory"};
+                               "DbRecipes", "DbIngredients", "DbGarnish", "DbFlavor", "DbCategory", "Optionen2", "d1",
+                               "Optik1", "Exportieren1", "gesicherteDateneinlesen1"};
     QStringList enabled;
     int items = 0;
     for (QAction *action : main.findChildren<QAction *>()) {
