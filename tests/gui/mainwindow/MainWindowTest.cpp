@@ -280,7 +280,8 @@ void MainWindowTest::everyMenuItemIsACommandAndOnlyBuiltOnesWork()
     QCOMPARE(enabled, expected);
     // Tool buttons follow their commands; the print drop-down its items.
     for (int n = 1; n <= ToolbarPanel::kButtons; ++n)
-        QCOMPARE(hiButtonOf(main, n)->isEnabled(), n == 1 || n == 2 || n == 7 || n == 8 || n == 9 || n == 10);
+        QCOMPARE(hiButtonOf(main, n)->isEnabled(),
+                 n == 1 || n == 2 || n == 7 || n == 8 || n == 9 || n == 10 || n == 11);
     // A command without a handler runs nothing, by menu or by name.
     QVERIFY(!main.commands().run(QStringLiteral("SucheAn")));
     QCOMPARE(actionOf(main, "SucheAn")->shortcut(), QKeySequence(Qt::Key_F11));
