@@ -10,7 +10,9 @@
 #include "gui/app/HelpCommands.h"
 #include "gui/app/HelpWindow.h"
 #include "gui/app/PickListBinding.h"
+#include "gui/app/QuitOnSignal.h"
 #include "gui/app/SplashScreen.h"
+#include "gui/app/StartDirectories.h"
 #include "gui/app/Windows1252.h"
 #include "gui/app/Sound.h"
 #include "gui/config/ConfigCommands.h"
@@ -23,57 +25,20 @@
 #include "gui/tools/ToolCommands.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
-#include <QSettings>
 #include <QTimer>
-
-#include <filesystem>
 
 namespace tarvo {
 
 namespace {
 
-std::string toPath(const QString &s)
-{
-    return s.toLocal8Bit().toStdString();
-}
-
 QString fromPath(const std::string &s)
 {
     return QString::fromLocal8Bit(s.c_str());
-}
-
-std::unique_ptr<QSettings> openSettings(const StartOptions &options)
-{
-    if (!options.settingsFile.isEmpty())
-        return std::make_unique<QSettings>(options.settingsFile, QSettings::IniFormat);
-    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("DORSA"),
-                                       QStringLiteral("Tarvo"));
-}
-
-// Reads the installation settings and writes them back for a portable start.
-DirectorySet resolveDirectorySet(const StartOptions &options)
-{
-    std::unique_ptr<QSettings> store = openSettings(options);
-    Settings values;
-    for (const QString &key : store->allKeys())
-        values.emplace_back(key.toStdString(), toPath(store->value(key).toString()));
-    DirectoryResolution resolution = resolveDirectories(
-        values, toPath(QDir(options.executableDir).absolutePath()),
-        [](const std::string &path) { return std::filesystem::is_regular_file(path); });
-    for (const auto &[name, value] : resolution.writeBack) {
-        // One value per name whatever its letter case, as the registry keeps it.
-        for (const QString &key : store->allKeys())
-            if (key.compare(QString::fromStdString(name), Qt::CaseInsensitive) == 0)
-                store->remove(key);
-        store->setValue(QString::fromStdString(name), fromPath(value));
-    }
-    return resolution.dirs;
 }
 
 int displayColourDepth()
@@ -118,7 +83,8 @@ std::unique_ptr<Program> Program::start(const StartOptions &options)
 {
     std::unique_ptr<Program> program(new Program);
     AppContext &ctx = *program->m_ctx;
-    ctx.dirs = resolveDirectorySet(options);
+    const StartDirectories dirs = resolveStartDirectories(options.executableDir, options.settingsFile);
+    ctx.dirs = dirs.dirs;
     ctx.colourDepth = displayColourDepth();
     // Shown while the rest of the start-up runs; without its picture, never.
     std::unique_ptr<SplashScreen> splash;
@@ -143,6 +109,8 @@ std::unique_ptr<Program> Program::start(const StartOptions &options)
             QMessageBox::warning(nullptr, caption, text);
     };
     ctx.fatalMessage = message;
+    if (!dirs.problem.isEmpty())
+        message(dirs.problem, QStringLiteral("Message"));
     ctx.switches = parseCommandLine(toStrings(options.arguments));
 
     const QString dataDir = fromPath(ctx.dirs.data);
@@ -156,7 +124,7 @@ std::unique_ptr<Program> Program::start(const StartOptions &options)
         message(fromWindows1252(recovered.errorString()), QStringLiteral("Error"));
         return nullptr;
     }
-    ctx.readOnly = decideReadOnly(ctx.dirs.data);
+    ctx.readOnly = dirs.readOnly || decideReadOnly(ctx.dirs.data);
     ctx.database.setReadOnly(ctx.readOnly);
     // FILTER.CFG is read here with the other settings files, so that one
     // notice can say everything start-up found damaged.
@@ -171,7 +139,7 @@ std::unique_ptr<Program> Program::start(const StartOptions &options)
         message(text, QStringLiteral("Error"));
         QCoreApplication::exit(1);
     };
-    program->m_help = std::make_unique<HelpWindow>(fromPath(ctx.dirs.program));
+    program->m_help = std::make_unique<HelpWindow>(dirs.installation);
     ctx.help = program->m_help.get();
     ctx.dialogs.help = ctx.help;
 
@@ -243,7 +211,13 @@ int runApplication(int argc, char *argv[])
     options.executableDir = QApplication::applicationDirPath();
 
     options.splash = true;
-    std::unique_ptr<Program> program = Program::start(options);
+    std::unique_ptr<Program> program;
+    const QuitOnSignal quitOnSignal([&program] {
+        if (program)
+            program->mainWindow().close();
+        return program != nullptr;
+    });
+    program = Program::start(options);
     if (!program)
         return 1;
     program->show();
