@@ -9,6 +9,7 @@ TARVO_PACKAGES=(
   python3-dbfread python3-dbf python3-jsonschema
   espeak-ng sox fonts-liberation fonts-urw-base35
   libqt6printsupport6 fonts-dejavu-core poppler-utils
+  dpkg-dev file lintian desktop-file-utils appstream
 )
 
 tarvo_install_deps() {
