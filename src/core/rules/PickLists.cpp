@@ -5,6 +5,7 @@
 #include "core/rules/HomeBar.h"
 
 #include <algorithm>
+#include <cctype>
 #include <iterator>
 
 namespace tarvo {
@@ -222,9 +223,56 @@ void LoadDictionaryTerms(PickList &terms, Database &db)
     terms.assign(std::move(entries));
 }
 
-int FindTerm(const PickList &terms, std::string_view word)
+namespace {
+
+bool isWordCharacter(char c)
 {
-    return FindPrefix(terms.entries(), word, 1);
+    const auto u = static_cast<unsigned char>(c);
+    return std::isalnum(u) || u >= 0xC0;
+}
+
+// Length of the text's beginning that is `name`, maybe with a plural ending,
+// up to a word boundary; 0 when the text does not begin with the name.
+std::size_t wholeNameLength(std::string_view text, std::string_view name)
+{
+    if (name.empty() || !StartsWithIgnoringCase(text, name))
+        return 0;
+    for (std::string_view ending : {"", "s", "es"}) {
+        const std::size_t length = name.size() + ending.size();
+        if (length > text.size())
+            break;
+        if (CompareIgnoringCase(text.substr(name.size(), ending.size()), ending) != 0)
+            continue;
+        if (length == text.size() || !isWordCharacter(text[length]))
+            return length;
+    }
+    return 0;
+}
+
+} // namespace
+
+int FindWholeName(const std::vector<PickEntry> &entries, std::string_view text, int start)
+{
+    const int n = static_cast<int>(entries.size());
+    if (n == 0)
+        return -1;
+    start = std::clamp(start, 0, n - 1);
+    int best = -1;
+    std::size_t bestLength = 0;
+    for (int k = 0; k < n; ++k) {
+        const int i = (start + k) % n;
+        const std::size_t length = wholeNameLength(text, entries[i].text);
+        if (length > bestLength) {
+            best = i;
+            bestLength = length;
+        }
+    }
+    return best;
+}
+
+int FindTerm(const PickList &terms, std::string_view text)
+{
+    return FindWholeName(terms.entries(), text, 1);
 }
 
 } // namespace tarvo

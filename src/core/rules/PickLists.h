@@ -124,8 +124,16 @@ void RefreshPickLists(PickLists &lists, PickKind kind, Database &db, const Categ
 // table is locked for the walk; when it cannot be locked the list stays empty.
 void LoadDictionaryTerms(PickList &terms, Database &db);
 
-// The list index of the first term beginning with `word` (ignoring case),
-// looking from the second entry and wrapping round to the first; -1 when none.
-int FindTerm(const PickList &terms, std::string_view word);
+// The index of the entry whose whole name `text` begins with (ignoring case),
+// the name's last word also in its plural (-s, -es), followed by the end of
+// the text or a character that is no letter or digit: "whiskey" is not the
+// name "Whisk", nor "bitters" the name "Bitter herbal liqueur". The longest
+// name wins; among equal lengths the first looking from `start` and wrapping
+// round. -1 when none.
+int FindWholeName(const std::vector<PickEntry> &entries, std::string_view text, int start = 1);
+
+// The list index of the dictionary term `text` (a word and what follows it
+// on its line) stands for, by FindWholeName from the second entry.
+int FindTerm(const PickList &terms, std::string_view text);
 
 } // namespace tarvo

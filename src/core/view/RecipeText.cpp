@@ -212,14 +212,18 @@ std::vector<DrawItem> RecipeText::layout(const TextWidth &width, const PaintSett
             if (line.gapWidth != 0 || settings.markTerms) {
                 int x = kTextMargin;
                 int gapIndex = 0;
-                for (const std::string &w : SplitWords(line.text)) {
+                const std::vector<std::string> words = SplitWords(line.text);
+                for (std::size_t k = 0; k < words.size(); ++k) {
+                    const std::string &w = words[k];
                     const int wordWidth = width(w);
                     DrawItem item{w, x, y, false};
-                    const std::string key = TermKey(w);
-                    // One- and two-letter words ("a", "to") would each mark the first
-                    // term that happens to begin with them.
-                    if (settings.markTerms && terms.size() <= 40 && settings.findTerm && key.size() >= kMinTermKey) {
-                        const int index = settings.findTerm(key);
+                    // One- and two-letter words ("a", "to") are never marked.
+                    if (settings.markTerms && terms.size() <= 40 && settings.findTerm &&
+                        TermKey(w).size() >= kMinTermKey) {
+                        std::string rest = w;
+                        for (std::size_t next = k + 1; next < words.size(); ++next)
+                            rest += ' ' + words[next];
+                        const int index = settings.findTerm(rest);
                         if (index >= 0) {
                             terms.push_back({index, x, y, x + wordWidth, y + line.height});
                             item.term = true;

@@ -82,9 +82,9 @@ struct PaintSettings {
     int lineHeight = 13;       // height of the letter "A"
     bool centerProperties = true;
     bool markTerms = false;
-    // First dictionary term (list index) beginning with the word, searched
-    // from the second entry and wrapping round; -1 when none.
-    std::function<int(const std::string &lowerWord)> findTerm;
+    // The dictionary term (list index) a word stands for, given the word and
+    // the rest of its line (see FindTerm); -1 when none.
+    std::function<int(const std::string &text)> findTerm;
 };
 
 class RecipeText {

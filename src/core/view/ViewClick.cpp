@@ -39,21 +39,31 @@ bool HandAt(const RecipeText &text, int x, int y, bool markTerms)
     return text.termAt(x, y, markTerms) >= 0;
 }
 
-std::string WordAt(const RecipeText &text, int line, int x, const TextWidth &width)
+std::string TextFromWordAt(const RecipeText &text, int line, int x, const TextWidth &width)
 {
     if (line < 0 || line >= kLineStoreSize)
         return {};
     const DisplayLine &l = text.lines[line];
     const int spaceWidth = width(" ");
+    const std::vector<std::string> words = SplitWords(l.text);
     int start = kTextMargin;
-    int index = 0;
-    for (const std::string &word : SplitWords(l.text)) {
-        const int end = start + width(word) + GapAfterWord(l, index++, spaceWidth);
-        if (start <= x && x < end)
-            return word;
+    for (std::size_t index = 0; index < words.size(); ++index) {
+        const int end = start + width(words[index]) + GapAfterWord(l, static_cast<int>(index), spaceWidth);
+        if (start <= x && x < end) {
+            std::string rest = words[index];
+            for (std::size_t k = index + 1; k < words.size(); ++k)
+                rest += ' ' + words[k];
+            return rest;
+        }
         start = end;
     }
     return {};
+}
+
+std::string WordAt(const RecipeText &text, int line, int x, const TextWidth &width)
+{
+    const std::string rest = TextFromWordAt(text, line, x, width);
+    return rest.substr(0, rest.find(' '));
 }
 
 std::string LookupKey(const std::string &word)
@@ -85,28 +95,21 @@ ClickTarget ClickAt(const RecipeText &text, int x, int y, bool markTerms, const 
         if (term)
             return {ClickKind::Term, term->data, {}};
         if (line >= text.firstInstructionLine) {
-            std::string key = LookupKey(WordAt(text, line, x, width));
-            if (!key.empty())
-                return {ClickKind::Word, 0, std::move(key)};
+            std::string rest = TextFromWordAt(text, line, x, width);
+            if (!LookupKey(rest.substr(0, rest.find(' '))).empty())
+                return {ClickKind::Word, 0, std::move(rest)};
         }
         return {};
     }
     return {ClickKind::Ingredient, text.lines[line].ingredientCode, {}};
 }
 
-WordLookup LookupWord(const std::string &key, const PickList &ingredients, const PickList &terms)
+WordLookup LookupWord(const std::string &text, const PickList &ingredients, const PickList &terms)
 {
-    if (key.empty())
-        return {};
-    if (const PickEntry *ingredient = ingredients.at(FindPrefix(ingredients.entries(), key, 1)))
+    if (const PickEntry *ingredient = ingredients.at(FindWholeName(ingredients.entries(), text, 1)))
         return {WordLookup::Kind::Ingredient, ingredient->data};
-    for (const PickEntry &term : terms.entries()) {
-        // A blank term name would be the beginning of every word.
-        if (term.text.empty() || term.text.size() > key.size())
-            continue;
-        if (lowerCase(term.text) == key.substr(0, term.text.size()))
-            return {WordLookup::Kind::Term, term.data};
-    }
+    if (const PickEntry *term = terms.at(FindTerm(terms, text)))
+        return {WordLookup::Kind::Term, term->data};
     return {};
 }
 
@@ -115,7 +118,7 @@ int CategoryTermRecord(const std::string &categoryName, const PickList &terms)
     // Without a category every term would begin with the empty name.
     if (categoryName.empty())
         return -1;
-    const PickEntry *term = terms.at(FindTerm(terms, categoryName));
+    const PickEntry *term = terms.at(FindPrefix(terms.entries(), categoryName, 1));
     return term ? term->data : -1;
 }
 

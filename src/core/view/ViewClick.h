@@ -19,6 +19,8 @@ bool HandAt(const RecipeText &text, int x, int y, bool markTerms);
 // start at the text margin, each after the previous word and its gap. Empty
 // when x lies left of the first word or right of the last word's gap.
 std::string WordAt(const RecipeText &text, int line, int x, const TextWidth &width);
+// That word and the rest of its line after it, one blank between words.
+std::string TextFromWordAt(const RecipeText &text, int line, int x, const TextWidth &width);
 
 // A clicked word as looked up: a trailing ")", ",", ".", ";", "S" or "s"
 // dropped, trimmed, lower-cased. Empty for a word of fewer than three
@@ -32,7 +34,7 @@ enum class ClickKind {
     Quantity,   // the quantity calculator
     Garnish,    // number: the garnish record in DE
     Term,       // number: the record in BA of a marked term
-    Word,       // key: an instruction word to look up
+    Word,       // key: an instruction word and the rest of its line, to look up
     Ingredient, // number: the ingredient code
 };
 
@@ -54,10 +56,10 @@ struct WordLookup {
     bool operator==(const WordLookup &) const = default;
 };
 
-// A clicked word's information: the first ingredient beginning with the key
-// (from the second entry, wrapping round), else the first dictionary term
-// the key begins with, else nothing.
-WordLookup LookupWord(const std::string &key, const PickList &ingredients, const PickList &terms);
+// A clicked word's information: the ingredient, else the dictionary term,
+// whose whole name `text` (the word and the rest of its line) begins with, by
+// FindWholeName -- the same rule that marks terms; else nothing.
+WordLookup LookupWord(const std::string &text, const PickList &ingredients, const PickList &terms);
 
 // The BA record of the first term beginning with the category name (from
 // the second entry, wrapping round); -1 when there is none or the recipe has

@@ -44,7 +44,7 @@ struct ViewSources {
     const std::vector<std::string> *categories = nullptr;
     const std::vector<std::string> *flavors = nullptr;
     std::string dataDir, picDir, ownDir; // each ends in '/'
-    // First dictionary term beginning with a word (see TermKey); -1 when none.
+    // The dictionary term a word and the rest of its line stand for (see FindTerm); -1 when none.
     std::function<int(const std::string &)> findTerm;
 };
 

@@ -198,17 +198,45 @@ TEST(PickListsTest, FindPrefixIgnoresCaseAndWrapsRound)
     EXPECT_EQ(FindPrefix({}, "a"), -1);
 }
 
+TEST(PickListsTest, AWordStandsForAWholeNameOrItsPlural)
+{
+    const std::vector<PickEntry> names = {{"After Dinner Drink", 1}, {"Bitter herbal liqueur", 2}, {"Bitters", 3},
+                                          {"Glass", 4},  {"Lime", 5}, {"Lime juice", 6}, {"Whisk", 7},
+                                          {"\xC4pfel", 8}, {"", 9}};
+    const struct {
+        const char *text;
+        int found;
+    } cases[] = {
+        {"whiskey and ice", -1},                    // "Whisk" is only the word's beginning
+        {"Whisk the egg white.", 6},
+        {"whisks", 6},                              // plural -s
+        {"glasses.", 3},                            // plural -es
+        {"glassware", -1},
+        {"bitters, then stir", 2},                  // not "Bitter herbal liqueur"
+        {"bitter herbal liqueur.", 1},              // a whole multi-word name
+        {"after a Broadway musical", -1},           // the first word of a longer name only
+        {"After dinner drinks are sweet", 0},      // its plural too
+        {"lime juice and soda", 5},                 // the longest whole name wins
+        {"lime wheel", 4},
+        {"limejuice", -1},
+        {"\xE4PFEL", 7},                            // Latin-1 case ignored
+        {"\xC4pfel\xE9", -1},                      // a Latin-1 letter continues the word
+        {"", -1},                                   // a blank name matches nothing
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(FindWholeName(names, c.text), c.found) << c.text;
+    EXPECT_EQ(FindWholeName({}, "lime"), -1);
+}
+
 TEST(PickListsTest, TermLookupStartsAtTheSecondTerm)
 {
     PickList terms;
-    terms.assign({{"Shake", 7}, {"Shaker", 3}, {"Stir", 9}});
-    EXPECT_EQ(FindTerm(terms, "shake"), 1) << "the first term is found only when no other begins with the word";
+    terms.assign({{"Shake", 7}, {"Shake", 3}, {"Stir", 9}});
+    EXPECT_EQ(FindTerm(terms, "shake"), 1) << "the first term is found only when no other has the name";
     EXPECT_EQ(FindTerm(terms, "stir"), 2);
     terms.assign({{"Shake", 7}, {"Stir", 9}});
-    EXPECT_EQ(FindTerm(terms, "shake"), 0);
+    EXPECT_EQ(FindTerm(terms, "shake well"), 0);
     EXPECT_EQ(FindTerm(terms, "muddle"), -1);
-    terms.assign({{"Shake", 7}});
-    EXPECT_EQ(FindTerm(terms, "shake"), 0);
 }
 
 TEST(PickListsTest, DictionaryTermsAreSortedAndCarryRecordNumbers)

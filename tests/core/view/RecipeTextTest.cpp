@@ -201,10 +201,11 @@ TEST(RecipeText, LayoutPlacesLinesAndFindsLinesAndTerms)
     settings.markTerms = true;
     // A real term list answers "a" and "in" too (with the first term beginning
     // so); such short words must not be marked.
-    settings.findTerm = [](const std::string &key) {
-        if (key == "a" || key == "in")
+    // Each word comes with the rest of its line.
+    settings.findTerm = [](const std::string &text) {
+        if (text.starts_with("a ") || text.starts_with("in "))
             return 1;
-        return key == "coupe" ? 3 : (key == "shake" ? 9 : -1);
+        return text == "coupe." ? 3 : (text == "Shake with ice. Serve in a coupe." ? 9 : -1);
     };
     const std::vector<DrawItem> items = view.layout(kWidth, settings);
 
@@ -218,7 +219,7 @@ TEST(RecipeText, LayoutPlacesLinesAndFindsLinesAndTerms)
     // The lone "A" is never drawn; the separator and the empty line neither.
     for (const DrawItem &item : items)
         EXPECT_NE(item.text, "A");
-    // Terms are found with a trailing full stop dropped and marked for colour.
+    // Found terms are marked for colour.
     ASSERT_EQ(view.terms.size(), 2u);
     EXPECT_EQ(view.terms[0].listIndex, 9);
     EXPECT_EQ(view.terms[1].listIndex, 3);

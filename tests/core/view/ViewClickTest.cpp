@@ -84,33 +84,59 @@ TEST(ViewClick, LookupKeyDropsOneTrailingMarkAndIgnoresShortWords)
         EXPECT_EQ(LookupKey(c.word), c.key) << c.word;
 }
 
-TEST(ViewClick, WordLookupPrefersIngredientsThenTermsThatBeginTheWord)
+TEST(ViewClick, WordLookupPrefersIngredientsThenTermsNamedByTheWords)
 {
     using K = WordLookup::Kind;
     const struct {
-        std::string key;
+        std::string text;
         WordLookup expected;
     } cases[] = {
-        {"lime", {K::Ingredient, 2}},      // Lime juice begins with it
-        {"limes", {K::Ingredient, 9}},     // only Limestone soda does
-        {"aromatic", {K::Ingredient, 4}},  // the first entry is searched last
-        {"shaken", {K::Term, 3}},          // the term Shake begins the word
-        {"muddle", {K::Term, 2}},          // a whole-word term
-        {"bitters", {K::Term, 5}},         // terms are walked from the first entry
-        {"sou", {K::NotFound, 0}},         // Sours is longer than the word
-        {"vodka", {K::NotFound, 0}},
+        {"lime juice, then", {K::Ingredient, 2}},  // the whole name
+        {"lime wheel", {K::NotFound, 0}},          // Lime juice is more than the word
+        {"bitters.", {K::Term, 5}},
+        {"aromatic bitters", {K::Ingredient, 4}},  // the first entry is searched last
+        {"shaken", {K::NotFound, 0}},              // the term Shake is only its beginning
+        {"shakes", {K::Term, 3}},                  // its plural
+        {"muddle", {K::Term, 2}},
+        {"sou", {K::NotFound, 0}},
         {"", {K::NotFound, 0}},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(LookupWord(c.key, kIngredients, kTerms), c.expected) << c.key;
+        EXPECT_EQ(LookupWord(c.text, kIngredients, kTerms), c.expected) << c.text;
 
-    // From the second entry on: of two entries beginning with the word, the second.
-    const PickList twoLimes = list({{"Lime", 1}, {"Lime juice", 2}});
-    EXPECT_EQ(LookupWord("lime", twoLimes, kTerms), (WordLookup{K::Ingredient, 2}));
     // A blank term name must not answer every word.
     const PickList blankTerm = list({{"", 7}, {"Shake", 3}});
-    EXPECT_EQ(LookupWord("shaker", PickList{}, blankTerm), (WordLookup{K::Term, 3}));
+    EXPECT_EQ(LookupWord("shake", PickList{}, blankTerm), (WordLookup{K::Term, 3}));
     EXPECT_EQ(LookupWord("stir", PickList{}, blankTerm), (WordLookup{K::NotFound, 0}));
+}
+
+TEST(ViewClick, MarkingAndClickFollowTheSameWholeNameRule)
+{
+    const PickList terms = list({{"After Dinner Drink", 1}, {"Bitter herbal liqueur", 2}, {"Whisk", 3}, {"Zest", 4}});
+    const std::string memo = "Named after a Broadway musical. Add bitters and whiskey, whisk, zests.";
+    RecipeText text = composed(memo, false, 600);
+    PaintSettings ps;
+    ps.areaWidth = 600;
+    ps.areaHeight = 1000;
+    ps.lineHeight = kLineHeight;
+    ps.markTerms = true;
+    ps.findTerm = [&terms](const std::string &rest) { return FindTerm(terms, rest); };
+    std::vector<std::string> marked;
+    for (const DrawItem &item : text.layout(kWidth, ps)) {
+        if (item.term)
+            marked.push_back(item.text);
+        const int line = text.lineAt(item.y + 1);
+        if (line < text.firstInstructionLine)
+            continue;
+        const ClickTarget click = ClickAt(text, item.x, item.y + 1, true, terms, kWidth);
+        // A marked word opens its term; any other word looks up the same rule and finds nothing here.
+        if (item.term) {
+            EXPECT_EQ(click.kind, ClickKind::Term) << item.text;
+        } else if (click.kind == ClickKind::Word) {
+            EXPECT_EQ(LookupWord(click.key, PickList{}, terms), WordLookup{}) << item.text;
+        }
+    }
+    EXPECT_EQ(marked, (std::vector<std::string>{"whisk,", "zests."}));
 }
 
 TEST(ViewClick, CategoryFindsTheTermBeginningWithItsName)
@@ -206,8 +232,8 @@ TEST(ViewClick, ClickTargetsFollowTheLineKinds)
         {300, rowY(8), true, {K::Quantity, 0, {}}},
         {20, rowY(9), true, {}}, // the empty line before the instructions
         {sours, rowY(10), true, {K::Term, 4, {}}},
-        {sours, rowY(10), false, {K::Word, 0, "sour"}},
-        {limes, rowY(10), true, {K::Word, 0, "limes"}},
+        {sours, rowY(10), false, {K::Word, 0, "Sours glasses. Add limes, then go slowly."}},
+        {limes, rowY(10), true, {K::Word, 0, "limes, then go slowly."}},
         {go, rowY(10), true, {}}, // "go" is shorter than three characters
         {590, rowY(10), true, {}},
         {20, 5, true, {}},
@@ -216,7 +242,7 @@ TEST(ViewClick, ClickTargetsFollowTheLineKinds)
         EXPECT_EQ(ClickAt(text, c.x, c.y, c.markTerms, kTerms, kWidth), c.expected) << c.x << "," << c.y;
 
     // A marked term with an empty term list is looked up as a word.
-    EXPECT_EQ(ClickAt(text, sours, rowY(10), true, PickList{}, kWidth), (ClickTarget{K::Word, 0, "sour"}));
+    EXPECT_EQ(ClickAt(text, sours, rowY(10), true, PickList{}, kWidth), (ClickTarget{K::Word, 0, "Sours glasses. Add limes, then go slowly."}));
 }
 
 TEST(ViewClick, ScrolledViewHitsTheLinesDrawnAtThePoint)

@@ -291,9 +291,9 @@ void ViewInteractionTest::wordsAreLookedUpAmongIngredientsAndTerms()
     } cases[] = {
         {"Shake", Opens::DictionaryEntry, 1, "Shake"},      // a marked term
         {"Sours", Opens::DictionaryEntry, 2, "Sours"},
-        {"limes,", Opens::Message, 0, none},                 // only the comma goes: nothing begins with "limes"
-        {"lime,", Opens::IngredientInfo, 2, "lime juice"},   // the comma goes
-        {"Eggs", Opens::IngredientInfo, 4, "egg"},           // the plural s goes
+        {"limes,", Opens::Message, 0, none},                 // no name is "lime" or "limes"
+        {"lime,", Opens::Message, 0, none},                  // "lime juice" is more than the word
+        {"Eggs", Opens::IngredientInfo, 4, "egg"},           // the plural of a whole name
         {"rum", Opens::Message, 0, none},                    // "white rum" does not begin with it
         {"glasses.", Opens::Message, 0, none},
     };
