@@ -189,7 +189,7 @@ private slots:
         d.addButton->click();
         QCOMPARE(texts(d.consumedList), (QStringList{QString::fromLatin1("7\xBD oz. Test Sour"),
                                                     QStringLiteral("2 oz. Vodka ***")}));
-        QCOMPARE(d.total(), 30.0 + 16.0);
+        QCOMPARE(d.total(), 32.0 + 17.0); // US fluid ounces
         d.hide();
     }
 

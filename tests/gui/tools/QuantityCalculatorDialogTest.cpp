@@ -59,7 +59,7 @@ private slots:
         QCOMPARE(d.nameLabel->text(), QStringLiteral("3 glasses Daiquiri"));
         d.inputUnitButtons[3]->click();
         QCOMPARE(d.nameLabel->text(), QStringLiteral("3 liters Daiquiri"));
-        QVERIFY(memo(d).startsWith(QStringLiteral("70.43 oz. White rum\n")));
+        QVERIFY(memo(d).startsWith(QStringLiteral("67.63 oz. White rum\n")));
         d.outputUnitButtons[2]->click();
         QVERIFY(memo(d).startsWith(QStringLiteral("2.00 lit. White rum\n")));
     }
