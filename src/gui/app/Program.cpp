@@ -18,6 +18,7 @@
 #include "gui/config/ConfigCommands.h"
 #include "gui/dialogs/AboutDialog.h"
 #include "gui/finding/FindingCommands.h"
+#include "gui/maintenance/ExchangeCommands.h"
 #include "gui/maintenance/MaintenanceCommands.h"
 #include "gui/mainwindow/CommandTable.h"
 #include "gui/mainwindow/MainWindow.h"
@@ -177,6 +178,7 @@ std::unique_ptr<Program> Program::start(const StartOptions &options)
     program->m_finding = std::make_unique<FindingCommands>(commands);
     program->m_maintenance =
         std::make_unique<MaintenanceCommands>(ctx, main, main.messages(), main.progress(), commands, main);
+    program->m_exchange = std::make_unique<ExchangeCommands>(ctx, main, main.messages(), commands, main);
     program->m_config = std::make_unique<ConfigCommands>(ctx, main, main.messages(), commands, main,
                                                          program->m_helpCommands->about().music(),
                                                          [tools = program->m_tools.get()] { tools->unitsChanged(); });

@@ -12,6 +12,7 @@ namespace tarvo {
 struct AppContext;
 class AboutDialog;
 class ConfigCommands;
+class ExchangeCommands;
 class FindingCommands;
 class HelpCommands;
 class HelpWindow;
@@ -47,6 +48,7 @@ public:
     MainWindow &mainWindow() { return *m_main; }
     MessageDialog &messages();
     AboutDialog &about();
+    ExchangeCommands &exchange() { return *m_exchange; }
     // Shows the main window; its first display starts sounds and music.
     void show();
 
@@ -64,6 +66,7 @@ private:
     std::unique_ptr<ToolCommands> m_tools;
     std::unique_ptr<FindingCommands> m_finding;
     std::unique_ptr<MaintenanceCommands> m_maintenance;
+    std::unique_ptr<ExchangeCommands> m_exchange;
     std::unique_ptr<ConfigCommands> m_config;
     std::unique_ptr<PrintingCommands> m_printing;
 };

@@ -40,6 +40,7 @@ MainMenu::MainMenu(QMainWindow &window)
     QMenu *file = bar->addMenu(QStringLiteral("&File"));
     items(submenu(file, "&Backup data"), {"Exportieren1", "gesicherteDateneinlesen1"});
     file->addSeparator();
+    items(file, {"ExportRecipes", "ImportRecipes", nullptr});
     items(submenu(file, "&Print"), {"Druck1", "Druck2"});
     file->addSeparator();
     items(file, {"Beenden1"});

@@ -262,7 +262,8 @@ void MainWindowTest::everyMenuItemIsACommandAndOnlyBuiltOnesWork()
                                "BarmansDictionary", "Index1", "Infober1", "Druck1", "Druck2", "DruckCurrent",
                                "DruckSeveral", "akuellesRezeptbearbeiten", "AddNew", "Rezeptbearbeiten1",
                                "DbRecipes", "DbIngredients", "DbGarnish", "DbFlavor", "DbCategory", "Optionen2", "d1",
-                               "Optik1", "Exportieren1", "gesicherteDateneinlesen1"};
+                               "Optik1", "Exportieren1", "gesicherteDateneinlesen1", "ExportRecipes",
+                               "ImportRecipes"};
     QStringList enabled;
     int items = 0;
     for (QAction *action : main.findChildren<QAction *>()) {
@@ -273,7 +274,7 @@ void MainWindowTest::everyMenuItemIsACommandAndOnlyBuiltOnesWork()
         if (action->isEnabled())
             enabled << action->objectName();
     }
-    QCOMPARE(items, 36);
+    QCOMPARE(items, 38);
     enabled.sort();
     QStringList expected = built;
     expected.sort();
