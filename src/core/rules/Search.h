@@ -24,8 +24,6 @@ constexpr int kMaxAlcoholFieldLength = 7;
 
 inline const std::string kMinAboveMaxMessage = "The minimum alcohol content is greater than the maximum!";
 inline const std::string kNothingFoundMessage = "Sorry!\rNo drinks found with these properties.";
-inline const std::string kNoCriteriaMessage = "No search criteria defined.";
-inline const std::string kNoIngredientsChosenMessage = "You haven't chosen any ingredients.";
 
 // One ingredient row: "with" or "without" an ingredient, "with" optionally
 // accepting one alternative. Codes are ingredient codes; 0 stands for

@@ -1,16 +1,44 @@
 // The commands of finding drinks: search criteria, home bar and assistants.
 #pragma once
 
-#include "gui/mainwindow/CommandTable.h"
+#include <memory>
+
+class QWidget;
 
 namespace tarvo {
 
-// Owns the subsystem's long-lived windows and adds its commands: the search, home bar and assistant commands.
-// Their windows are not built yet, so the commands have no handlers and
-// stay disabled.
+struct AppContext;
+class CommandTable;
+class HomeBarDialog;
+class MessageDialog;
+class RecipeBrowser;
+class SearchCriteriaDialog;
+
+// Owns the search criteria dialog and the home bar dialog, and adds the
+// search, home bar and assistant commands.
 class FindingCommands {
 public:
-    explicit FindingCommands(CommandTable &commands);
+    // The windows are children of `window`, which they centre on.
+    FindingCommands(AppContext &ctx, RecipeBrowser &browser, MessageDialog &messages, CommandTable &commands,
+                    QWidget &window);
+    ~FindingCommands();
+
+    // The search dialog, whose alcohol fields follow the unit option.
+    SearchCriteriaDialog &searchDialog() { return *m_search; }
+
+private:
+    void defineSearch();
+    void clearSearch();
+    void setUpHomeBar();
+    void playEffect(int n);
+    void showMessage(const char *text, int lines);
+
+    AppContext &m_ctx;
+    RecipeBrowser &m_browser;
+    MessageDialog &m_messages;
+    CommandTable &m_commands;
+    std::unique_ptr<SearchCriteriaDialog> m_search;
+    std::unique_ptr<HomeBarDialog> m_homeBar;
 };
 
 } // namespace tarvo

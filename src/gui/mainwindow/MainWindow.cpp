@@ -4,6 +4,7 @@
 #include "core/app/WindowPlacement.h"
 #include "core/config/Options.h"
 #include "core/rules/Dictionary.h"
+#include "core/rules/Search.h"
 #include "gui/app/AppContext.h"
 #include "gui/app/Windows1252.h"
 #include "gui/dialogs/MessageDialog.h"
@@ -198,10 +199,18 @@ std::vector<int> MainWindow::listedRecords() const
 
 void MainWindow::refillList()
 {
-    m_ctx.database.environment().setShowDeleted(false);
-    const int listed = m_list->fill(m_ctx.database.recipes().table());
-    if (listed != m_ctx.totalRecipes)
+    showListing(ListRecipes(m_ctx.database));
+}
+
+void MainWindow::showListing(const std::vector<RecipeMatch> &recipes)
+{
+    if (m_list->fill(recipes) != m_ctx.totalRecipes)
         m_commands->setAvailable(QStringLiteral("SucheAus"), true);
+}
+
+bool MainWindow::listsEveryRecipe() const
+{
+    return m_list->count() == m_ctx.totalRecipes;
 }
 
 void MainWindow::replaceEntry(int record, const QString &name)

@@ -49,6 +49,8 @@ public:
     QString currentName() const override;
     std::vector<int> listedRecords() const override;
     void refillList() override;
+    void showListing(const std::vector<RecipeMatch> &recipes) override;
+    bool listsEveryRecipe() const override;
     void replaceEntry(int record, const QString &name) override;
     void showCurrentAgain() override;
     void reapplyOptions(bool motifChanged) override;

@@ -9,6 +9,8 @@ class QDialog;
 
 namespace tarvo {
 
+struct RecipeMatch;
+
 // The main window as its collaborators see it: the recipe shown, the list
 // of recipes, and the steps after a change. The main window implements it
 // and keeps its parts to itself.
@@ -23,6 +25,11 @@ public:
 
     // Refills the list from RE under the current query and shows its first entry.
     virtual void refillList() = 0;
+    // Replaces the list by these recipes (a search's result) and selects the
+    // first; Clear search criteria comes on when not every recipe is listed.
+    virtual void showListing(const std::vector<RecipeMatch> &recipes) = 0;
+    // The list holds as many entries as RE holds recipes.
+    virtual bool listsEveryRecipe() const = 0;
     // After an edit: the entry of `record` takes `name` and its sorted place
     // (a record not listed is added) and is shown.
     virtual void replaceEntry(int record, const QString &name) = 0;

@@ -1,6 +1,6 @@
 #include "gui/mainwindow/RecipeList.h"
 
-#include "core/xbase/Table.h"
+#include "core/rules/Search.h"
 #include "gui/app/Windows1252.h"
 #include "gui/dialogs/DialogFrame.h"
 
@@ -89,22 +89,16 @@ RecipeList::RecipeList(QWidget *parent)
     });
 }
 
-int RecipeList::fill(xbase::Table &recipes, const std::function<bool()> &accept)
+int RecipeList::fill(const std::vector<RecipeMatch> &recipes)
 {
     struct Entry {
         QString name;
         int record;
     };
     std::vector<Entry> entries;
-    entries.reserve(recipes.queryCount());
-    const int nameField = recipes.fieldIndex("NAME");
-    recipes.setFastSequential(true);
-    for (recipes.goTop(); !recipes.eof(); recipes.skip(1)) {
-        if (accept && !accept())
-            continue;
-        entries.push_back({fromWindows1252(recipes.getTrimmed(nameField)), static_cast<int>(recipes.recNo())});
-    }
-    recipes.setFastSequential(false);
+    entries.reserve(recipes.size());
+    for (const RecipeMatch &r : recipes)
+        entries.push_back({fromWindows1252(r.name), r.record});
     std::stable_sort(entries.begin(), entries.end(),
                      [](const Entry &a, const Entry &b) { return lessByName(a.name, b.name); });
 

@@ -4,7 +4,7 @@
 #include <QObject>
 #include <QString>
 
-#include <functional>
+#include <vector>
 
 class QCursor;
 class QLabel;
@@ -13,11 +13,9 @@ class QListWidget;
 class QToolButton;
 class QWidget;
 
-namespace tarvo::xbase {
-class Table;
-}
-
 namespace tarvo {
+
+struct RecipeMatch;
 
 // The recipe selection in the left column: the type-ahead field, the sorted
 // list whose entries carry a record number of RE, the count label and the
@@ -35,9 +33,9 @@ public:
     QToolButton *nextButton = nullptr; // next entry
     QToolButton *previousButton = nullptr; // previous entry
 
-    // Lists the records of `recipes` that pass its query (and `accept`, when
-    // given), sorted by name; selects the first entry. Returns the number listed.
-    int fill(xbase::Table &recipes, const std::function<bool()> &accept = {});
+    // Lists the recipes sorted by name; selects the first entry. Returns the
+    // number listed.
+    int fill(const std::vector<RecipeMatch> &recipes);
     // Adds an entry at its sorted place and returns that place.
     int addEntry(const QString &name, int record);
     // Removes the entry of `record` (when listed) and adds it as `name`;

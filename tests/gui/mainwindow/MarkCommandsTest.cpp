@@ -1,6 +1,7 @@
 #include "ProgramFixture.h"
 
 #include "MainWindowParts.h"
+#include "ModalDriver.h"
 #include "gui/app/AppContext.h"
 #include "gui/app/ReadOnlyNotice.h"
 #include "gui/app/Sound.h"
@@ -41,29 +42,6 @@ public:
     }
     void stop() override {}
     bool isPlaying() const override { return false; }
-};
-
-// Handles every modal window that opens while it lives, once per opening.
-class ModalDriver : public QObject {
-public:
-    explicit ModalDriver(std::function<void(QWidget &)> handle) : m_handle(std::move(handle))
-    {
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            QWidget *modal = QApplication::activeModalWidget();
-            if (modal && modal != m_last && modal->isVisible()) {
-                m_last = modal;
-                m_handle(*modal);
-            } else if (!modal) {
-                m_last = nullptr;
-            }
-        });
-        m_timer.start(5);
-    }
-
-private:
-    std::function<void(QWidget &)> m_handle;
-    QTimer m_timer;
-    QWidget *m_last = nullptr;
 };
 
 // A running program over a fixture directory with recipes, its sounds

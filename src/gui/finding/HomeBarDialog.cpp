@@ -1,0 +1,222 @@
+// The home bar dialog: three bars filled by hand or from presets.
+#include "gui/finding/HomeBarDialog.h"
+
+#include "core/records/Tables.h"
+#include "gui/app/PickListBinding.h"
+#include "gui/app/Windows1252.h"
+#include "gui/dialogs/MessageDialog.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace tarvo {
+
+namespace {
+
+constexpr int kHelpContext = 2420;
+
+QListWidget *listBox(const char *name, QWidget *parent)
+{
+    auto *list = new QListWidget(parent);
+    list->setObjectName(QString::fromLatin1(name));
+    list->setUniformItemSizes(true);
+    list->setSortingEnabled(true);
+    return list;
+}
+
+QPushButton *button(const char *text, const char *name, QWidget *parent, const QRect &where)
+{
+    auto *b = new QPushButton(QString::fromLatin1(text), parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAutoDefault(false);
+    b->setGeometry(where);
+    return b;
+}
+
+void addEntry(QListWidget *list, const QString &name, int code)
+{
+    auto *item = new QListWidgetItem(name);
+    item->setData(kEntryDataRole, code);
+    list->addItem(item);
+    list->setCurrentItem(item);
+}
+
+} // namespace
+
+HomeBarDialog::HomeBarDialog(const PickLists &lists, IngredientTable &ingredients, MessageDialog &messages,
+                             std::function<void()> openShopping, std::function<bool()> shoppingVisible,
+                             DialogEnvironment &env, QWidget *parent)
+    : SkinnedDialog(env, parent)
+    , m_lists(lists)
+    , m_ingredients(ingredients)
+    , m_messages(messages)
+    , m_shoppingVisible(std::move(shoppingVisible))
+{
+    setObjectName(QStringLiteral("THausbardialog"));
+    setWindowTitle(QStringLiteral("Setting up Your Home Bar"));
+    setHelpContext(kHelpContext);
+    useFormFont();
+    setClientSize(540, 420);
+
+    auto *label = new QLabel(QStringLiteral("Available in&gredients:"), this);
+    label->setGeometry(20, 34, 200, 16);
+    m_field = new QLineEdit(this);
+    m_field->setObjectName(QStringLiteral("Editfeld"));
+    m_field->setGeometry(20, 52, 220, 22);
+    label->setBuddy(m_field);
+    m_available = listBox("zlistbox", this);
+    m_available->setSortingEnabled(false);
+    m_available->setGeometry(20, 78, 220, 290);
+
+    m_pages = new QTabWidget(this);
+    m_pages->setObjectName(QStringLiteral("noti"));
+    m_pages->setGeometry(300, 34, 220, 334);
+    const char *names[] = {"hlistbox1", "HListBox2", "HListBox3"};
+    for (int b = 0; b < kHomeBarCount; ++b) {
+        m_bars[b] = listBox(names[b], nullptr);
+        m_pages->addTab(m_bars[b], QStringLiteral("Bar &%1").arg(b + 1));
+        connect(m_bars[b], &QListWidget::itemDoubleClicked, this, &HomeBarDialog::remove);
+    }
+
+    auto *addButton = button("&Add", "HinzuButton", this, QRect(248, 150, 46, 25));
+    auto *removeButton = button("&Remove", "entfbutton", this, QRect(248, 182, 46, 25));
+    connect(addButton, &QPushButton::clicked, this, &HomeBarDialog::add);
+    connect(removeButton, &QPushButton::clicked, this, &HomeBarDialog::remove);
+
+    auto *presets = new QToolButton(this);
+    presets->setObjectName(QStringLiteral("VButton"));
+    presets->setText(QStringLiteral("&Default"));
+    presets->setPopupMode(QToolButton::InstantPopup);
+    presets->setGeometry(20, 380, 80, 25);
+    auto *menu = new QMenu(presets);
+    menu->setObjectName(QStringLiteral("Vorgabenpopup"));
+    presets->setMenu(menu);
+    connect(menu->addAction(QStringLiteral("&Empty Home Bar")), &QAction::triggered, this, &HomeBarDialog::emptyBar);
+    menu->addSeparator();
+    const std::pair<const char *, HomeBarPreset> items[] = {
+        {"&Basic", HomeBarPreset::Basic}, {"&Standard", HomeBarPreset::Standard}, {"&Pro", HomeBarPreset::Pro}};
+    for (const auto &[text, preset] : items)
+        connect(menu->addAction(QString::fromLatin1(text)), &QAction::triggered, this,
+                [this, p = preset] { applyPreset(p); });
+
+    m_shopping = button(" &Shopping Assistant", "Einkaufbutton", this, QRect(106, 380, 130, 25));
+    connect(m_shopping, &QPushButton::clicked, this, std::move(openShopping));
+    addOkButton(QRect(350, 380, 80, 25));
+    auto *cancel = button("Cancel", "AbbrechenButton", this, QRect(440, 380, 80, 25));
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    connect(m_field, &QLineEdit::textEdited, this, [this](const QString &text) {
+        const int row = FindPrefix(m_lists.ingredients.entries(), toWindows1252(text));
+        if (row >= 0)
+            m_available->setCurrentRow(row);
+    });
+    connect(m_available, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
+        m_field->setText(item->text().trimmed());
+        m_field->setFocus();
+        m_field->selectAll();
+    });
+    connect(m_available, &QListWidget::itemDoubleClicked, this, &HomeBarDialog::add);
+    reloadBars();
+}
+
+QListWidget *HomeBarDialog::visibleBar() const
+{
+    return m_bars[std::size_t(m_pages->currentIndex())];
+}
+
+HomeBarCodes HomeBarDialog::barCodes() const
+{
+    HomeBarCodes codes;
+    for (int b = 0; b < kHomeBarCount; ++b)
+        for (int row = 0; row < m_bars[b]->count(); ++row)
+            codes[std::size_t(b)].push_back(entryData(m_bars[b], row));
+    return codes;
+}
+
+void HomeBarDialog::reloadBars()
+{
+    for (int b = 0; b < kHomeBarCount; ++b) {
+        m_bars[b]->clear();
+        for (const PickEntry &e : m_lists.homeBarLists[std::size_t(b)].entries())
+            addEntry(m_bars[b], fromWindows1252(e.text), e.data);
+        m_bars[b]->setCurrentRow(m_bars[b]->count() > 0 ? 0 : -1);
+    }
+}
+
+TypeAheadRoute HomeBarDialog::typeAheadRoute()
+{
+    return {this, m_field, m_available, nullptr, [this] { add(); }, {}};
+}
+
+void HomeBarDialog::add()
+{
+    QListWidgetItem *item = m_available->currentItem();
+    if (item) {
+        const QString name = item->text().trimmed();
+        QListWidget *bar = visibleBar();
+        const QList<QListWidgetItem *> found = bar->findItems(name, Qt::MatchFixedString);
+        if (!found.isEmpty()) {
+            bar->setCurrentItem(found.first());
+        } else {
+            addEntry(bar, name, item->data(kEntryDataRole).toInt());
+            m_changed = true;
+        }
+    }
+    m_field->setFocus();
+}
+
+void HomeBarDialog::remove()
+{
+    QListWidget *bar = visibleBar();
+    const int row = bar->currentRow();
+    if (row >= 0 && bar->currentItem()) {
+        delete bar->takeItem(row);
+        bar->setCurrentRow(std::max(0, row - 1));
+        m_changed = true;
+    }
+    m_field->setFocus();
+}
+
+void HomeBarDialog::emptyBar()
+{
+    visibleBar()->clear();
+    m_changed = true;
+    m_field->setFocus();
+}
+
+void HomeBarDialog::applyPreset(HomeBarPreset preset)
+{
+    m_changed = true;
+    QListWidget *bar = visibleBar();
+    bar->clear();
+    for (const PickEntry &e : HomeBarPresetEntries(preset, m_ingredients))
+        addEntry(bar, fromWindows1252(e.text), e.data);
+    bar->setCurrentRow(bar->count() > 0 ? 0 : -1);
+    m_field->setFocus();
+}
+
+void HomeBarDialog::showEvent(QShowEvent *event)
+{
+    m_changed = false;
+    m_shopping->setEnabled(!m_shoppingVisible());
+    fillListWidget(m_available, m_lists.ingredients.entries());
+    m_available->setCurrentRow(m_available->count() > 0 ? 0 : -1);
+    m_field->clear();
+    SkinnedDialog::showEvent(event);
+    m_field->setFocus();
+}
+
+void HomeBarDialog::done(int result)
+{
+    if (result == QDialog::Accepted && m_changed
+        && !m_messages.ask(QStringLiteral("Do you really want to save the\rchanges to the Home Bar?"), 2))
+        result = QDialog::Rejected;
+    SkinnedDialog::done(result);
+}
+
+} // namespace tarvo

@@ -1,0 +1,217 @@
+// The finding commands driven through the main window: search, clear, home bar.
+#include "../mainwindow/MainWindowParts.h"
+#include "../mainwindow/ModalDriver.h"
+#include "../mainwindow/ProgramFixture.h"
+#include "gui/app/AppContext.h"
+#include "gui/app/Program.h"
+#include "gui/dialogs/MessageDialog.h"
+#include "gui/mainwindow/MainWindow.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+using namespace tarvo;
+
+namespace {
+
+// A program on a fixture with white rum (1), lime juice (2), crushed ice (3)
+// and egg (4), every message box noted as "caption|text" and answered Yes.
+struct Run {
+    explicit Run(ProgramFixture &fx)
+    {
+        fx.addRecipes({ProgramFixture::recipe("Daiquiri", {{1, 5}, {2, 2}}),
+                       ProgramFixture::recipe("Lime on ice", {{2, 4}, {3, 1}}),
+                       ProgramFixture::recipe("Rum flip", {{1, 5}, {4, 1}})});
+        StartOptions options;
+        options.executableDir = fx.dir.path();
+        options.settingsFile = fx.settingsFile();
+        options.message = [](const QString &, const QString &) {};
+        program = Program::start(options);
+        if (program)
+            program->show();
+    }
+    ~Run()
+    {
+        if (program)
+            program->mainWindow().close();
+    }
+    MainWindow &main() { return program->mainWindow(); }
+    AppContext &ctx() { return program->context(); }
+
+    // Triggers the command; `handle` gets each window it opens but the message box.
+    void run(const char *id, const std::function<void(QWidget &)> &handle)
+    {
+        MessageDialog &box = program->messages();
+        ModalDriver driver([&](QWidget &w) {
+            if (&w == &box) {
+                messages << box.windowTitle() + QLatin1Char('|') + box.textLabel()->text();
+                box.done(box.okButton()->isVisible() ? mrOk : mrYes);
+            } else {
+                handle(w);
+            }
+        });
+        actionOf(main(), id)->trigger();
+    }
+
+    std::unique_ptr<Program> program;
+    QStringList messages;
+};
+
+void chooseIngredient(QWidget &dialog, const char *box, const char *name)
+{
+    auto *combo = dialog.findChild<QComboBox *>(QString::fromLatin1(box));
+    QVERIFY(combo);
+    const int index = combo->findText(QString::fromLatin1(name));
+    QVERIFY(index > 0);
+    combo->setCurrentIndex(index);
+}
+
+void press(QWidget &dialog, const char *button)
+{
+    auto *b = dialog.findChild<QPushButton *>(QString::fromLatin1(button));
+    QVERIFY(b);
+    b->click();
+}
+
+} // namespace
+
+class FindingCommandsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void searchNarrowsTheListAndCancelRestores()
+    {
+        ProgramFixture fx;
+        Run run(fx);
+        QVERIFY(run.program);
+        RecipeList *list = listOf(run.main());
+        QCOMPARE(list->count(), 3);
+        QVERIFY(!actionOf(run.main(), "SucheAus")->isEnabled());
+
+        run.run("SucheAn", [](QWidget &dialog) {
+            QCOMPARE(dialog.objectName(), QStringLiteral("TSuchenDialog"));
+            chooseIngredient(dialog, "und1combo", "white rum");
+            press(dialog, "OkButton");
+        });
+        QCOMPARE(list->count(), 2);
+        QCOMPARE(list->entryText(0), QStringLiteral("Daiquiri"));
+        QCOMPARE(list->entryText(1), QStringLiteral("Rum flip"));
+        QVERIFY(actionOf(run.main(), "SucheAus")->isEnabled());
+        QVERIFY(run.messages.isEmpty());
+
+        // Cancel after a change: the dialog shows what it held when it opened,
+        // and the list stays.
+        QString shown;
+        run.run("SucheAn", [](QWidget &dialog) {
+            chooseIngredient(dialog, "und1combo", "egg");
+            press(dialog, "CancelButton");
+        });
+        run.run("SucheAn", [&](QWidget &dialog) {
+            shown = dialog.findChild<QComboBox *>(QStringLiteral("und1combo"))->currentText();
+            press(dialog, "CancelButton");
+        });
+        QCOMPARE(shown, QStringLiteral("white rum"));
+        QCOMPARE(list->count(), 2);
+
+        // Clear search criteria: every recipe again, the command off.
+        actionOf(run.main(), "SucheAus")->trigger();
+        QCOMPARE(list->count(), 3);
+        QVERIFY(!actionOf(run.main(), "SucheAus")->isEnabled());
+    }
+
+    void nothingFoundReopensTheDialog()
+    {
+        ProgramFixture fx;
+        Run run(fx);
+        QVERIFY(run.program);
+        int openings = 0;
+        run.run("SucheAn", [&](QWidget &dialog) {
+            if (++openings == 1) {
+                chooseIngredient(dialog, "und1combo", "egg");
+                chooseIngredient(dialog, "und2combo", "crushed ice");
+                press(dialog, "OkButton");
+            } else {
+                press(dialog, "CancelButton");
+            }
+        });
+        QCOMPARE(openings, 2);
+        QCOMPARE(run.messages, QStringList{QStringLiteral("Message|Sorry!\nNo drinks found with these properties.")});
+        QCOMPARE(listOf(run.main())->count(), 3);
+    }
+
+    void alcoholChecksKeepTheDialogOpen()
+    {
+        ProgramFixture fx;
+        Run run(fx);
+        QVERIFY(run.program);
+        // Each failed check shows its message over the dialog, which the
+        // driver then meets again: three steps, the clicks queued so that the
+        // message boxes open in the dialog's own loop.
+        int step = 0;
+        run.run("SucheAn", [&](QWidget &dialog) {
+            auto *max = dialog.findChild<QLineEdit *>(QStringLiteral("MaxAlkEdit"));
+            auto *min = dialog.findChild<QLineEdit *>(QStringLiteral("MinAlkEdit"));
+            const char *button = "OkButton";
+            switch (++step) {
+            case 1:
+                max->setText(QStringLiteral("999 pr.")); // above 198
+                break;
+            case 2:
+                max->setText(QStringLiteral("40 pr."));
+                min->setText(QStringLiteral("50 pr."));
+                break;
+            default:
+                button = "CancelButton";
+            }
+            QMetaObject::invokeMethod(dialog.findChild<QPushButton *>(QString::fromLatin1(button)), "click",
+                                      Qt::QueuedConnection);
+        });
+        QCOMPARE(step, 3);
+        QCOMPARE(run.messages, (QStringList{QStringLiteral("Message|Please enter an alcohol content between 0 and 198."),
+                                            QStringLiteral("Message|The minimum alcohol content is greater than the maximum!")}));
+        QCOMPARE(listOf(run.main())->count(), 3);
+    }
+
+    void basicPresetSavedIntoTheTable()
+    {
+        ProgramFixture fx;
+        Run run(fx);
+        QVERIFY(run.program);
+        run.run("Hausbareinrichten", [](QWidget &dialog) {
+            QCOMPARE(dialog.objectName(), QStringLiteral("THausbardialog"));
+            auto *menu = dialog.findChild<QMenu *>(QStringLiteral("Vorgabenpopup"));
+            QVERIFY(menu);
+            for (QAction *a : menu->actions())
+                if (a->text() == QStringLiteral("&Basic"))
+                    a->trigger();
+            // Queued, so that the question opens in the dialog's own loop.
+            QMetaObject::invokeMethod(dialog.findChild<QPushButton *>(QStringLiteral("OkButton")), "click",
+                                      Qt::QueuedConnection);
+        });
+        QCOMPARE(run.messages,
+                 QStringList{QStringLiteral("Question|Do you really want to save the\nchanges to the Home Bar?")});
+        IngredientTable &zu = run.ctx().database.ingredients();
+        // Basic names 1, 2 and 4 of the fixture's ingredients, not 3.
+        for (const auto &[code, inBar] : {std::pair{1, true}, {2, true}, {3, false}, {4, true}}) {
+            QVERIFY(zu.seekCode(code));
+            QCOMPARE(zu.inHomeBar(1), inBar);
+            QCOMPARE(run.ctx().pickLists.homeBars.contains(1, code), inBar);
+        }
+
+        // The bar now makes Daiquiri and Rum flip, not Lime on ice.
+        run.messages.clear();
+        run.run("SucheAn", [](QWidget &dialog) {
+            dialog.findChild<QCheckBox *>(QStringLiteral("checkhausbar"))->setChecked(true);
+            press(dialog, "OkButton");
+        });
+        QCOMPARE(listOf(run.main())->count(), 2);
+    }
+};
+
+QTEST_MAIN(FindingCommandsTest)
+#include "FindingCommandsTest.moc"
