@@ -1,6 +1,7 @@
 // Main window benchmarks: process start to the first painted recipe view on
 // the shipped data, and filling the recipe list from 5 000 recipes.
 #include "core/records/Database.h"
+#include "core/rules/Search.h"
 #include "gui/app/AppContext.h"
 #include "gui/app/Program.h"
 #include "gui/mainwindow/MainWindow.h"
@@ -84,7 +85,7 @@ void BM_FillRecipeList(benchmark::State &state)
     QWidget parent;
     RecipeList list(&parent);
     for (auto _ : state)
-        benchmark::DoNotOptimize(list.fill(db.recipes().table()));
+        benchmark::DoNotOptimize(list.fill(ListRecipes(db)));
     state.counters["recipes"] = list.count();
 }
 BENCHMARK(BM_FillRecipeList)->Unit(benchmark::kMillisecond);

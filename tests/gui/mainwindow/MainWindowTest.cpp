@@ -4,6 +4,7 @@
 #include "core/config/Options.h"
 #include "gui/app/AppContext.h"
 #include "gui/app/Program.h"
+#include "gui/dialogs/SkinnedDialog.h"
 #include "gui/mainwindow/CommandTable.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/mainwindow/LowerPanel.h"
@@ -242,8 +243,7 @@ void MainWindowTest::listFillsSortedWithCountLabel()
     QCOMPARE(list.countLabel->text(), QStringLiteral("0 Recipes"));
     QCOMPARE(list.selectedIndex(), -1);
     QVERIFY(main.commands().isAvailable(QStringLiteral("SucheAus")));
-    // Available, but without a handler the item stays off.
-    QVERIFY(!actionOf(main, "SucheAus")->isEnabled());
+    QVERIFY(actionOf(main, "SucheAus")->isEnabled());
     QVERIFY(db.recipes().table().setQuery("AT('Amer', NAME) > 0").ok());
     main.refillList();
     QCOMPARE(list.countLabel->text(), QStringLiteral("1 Recipe"));
@@ -263,12 +263,17 @@ void MainWindowTest::everyMenuItemIsACommandAndOnlyBuiltOnesWork()
                                "DruckSeveral", "akuellesRezeptbearbeiten", "AddNew", "Rezeptbearbeiten1",
                                "DbRecipes", "DbIngredients", "DbGarnish", "DbFlavor", "DbCategory", "Optionen2", "d1",
                                "Optik1", "Exportieren1", "gesicherteDateneinlesen1", "ExportRecipes",
-                               "ImportRecipes"};
+                               "ImportRecipes", "SucheAn", "Hausbareinrichten"};
     QStringList enabled;
     int items = 0;
     for (QAction *action : main.findChildren<QAction *>()) {
         if (action->objectName().isEmpty())
             continue; // a submenu's own action
+        bool inDialog = false; // a dialog's own drop-down items are not commands
+        for (QObject *o = action->parent(); o && !inDialog; o = o->parent())
+            inDialog = qobject_cast<SkinnedDialog *>(o) != nullptr;
+        if (inDialog)
+            continue;
         ++items;
         QVERIFY2(!action->text().isEmpty(), qPrintable(action->objectName()));
         if (action->isEnabled())
@@ -282,11 +287,11 @@ void MainWindowTest::everyMenuItemIsACommandAndOnlyBuiltOnesWork()
     // Tool buttons follow their commands; the print drop-down its items.
     for (int n = 1; n <= ToolbarPanel::kButtons; ++n)
         QCOMPARE(hiButtonOf(main, n)->isEnabled(),
-                 n == 1 || n == 2 || n == 7 || n == 8 || n == 9 || n == 10 || n == 11);
+                 n == 1 || n == 2 || n == 3 || n == 5 || n == 7 || n == 8 || n == 9 || n == 10 || n == 11);
     // A command without a handler runs nothing, by menu or by name.
-    QVERIFY(!main.commands().run(QStringLiteral("SucheAn")));
-    QCOMPARE(actionOf(main, "SucheAn")->shortcut(), QKeySequence(Qt::Key_F11));
-    QCOMPARE(CommandTable::helpContext(actionOf(main, "SucheAn")), 2310);
+    QVERIFY(!main.commands().run(QStringLiteral("CocktailAssi")));
+    QCOMPARE(actionOf(main, "CocktailAssi")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_A));
+    QCOMPARE(CommandTable::helpContext(actionOf(main, "CocktailAssi")), 2350);
 }
 
 void MainWindowTest::typeAheadAndKeysMoveTheSelection()
