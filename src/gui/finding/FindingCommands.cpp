@@ -1,12 +1,14 @@
 // The finding commands: search criteria, home bar and assistants.
 #include "gui/finding/FindingCommands.h"
 
+#include "core/rules/CocktailAssistant.h"
 #include "core/rules/Search.h"
 #include "gui/app/AppContext.h"
 #include "gui/app/ReadOnlyNotice.h"
 #include "gui/app/Sound.h"
 #include "gui/app/Windows1252.h"
 #include "gui/dialogs/MessageDialog.h"
+#include "gui/finding/CocktailAssistantDialog.h"
 #include "gui/finding/HomeBarDialog.h"
 #include "gui/finding/SearchCriteriaDialog.h"
 #include "gui/mainwindow/CommandTable.h"
@@ -21,6 +23,7 @@ namespace {
 constexpr int kFoundSound = 1;
 constexpr int kNothingFoundSound = 2;
 constexpr int kHomeBarSound = 8;
+constexpr int kSuggestionSound = 30;
 const QString kClearSearch = QStringLiteral("SucheAus");
 
 } // namespace
@@ -36,11 +39,14 @@ FindingCommands::FindingCommands(AppContext &ctx, RecipeBrowser &browser, Messag
                                                       ctx.dialogs, &window))
     , m_homeBar(std::make_unique<HomeBarDialog>(
           ctx.pickLists, ctx.database.ingredients(), messages, [] {}, [] { return false; }, ctx.dialogs, &window))
+    , m_assistant(std::make_unique<CocktailAssistantDialog>([this](int clip) { play(true, clip); }, ctx.dialogs,
+                                                            &window))
 {
     commands.add({
         {"SucheAn", "&Define search criteria", QKeySequence(Qt::Key_F11), 2310, 3, [this] { defineSearch(); }},
         {"SucheAus", "&Clear search criteria", QKeySequence(Qt::Key_F12), 2320, 4, [this] { clearSearch(); }},
-        {"CocktailAssi", "Cocktail &Assistant", QKeySequence(Qt::CTRL | Qt::Key_A), 2350, 6},
+        {"CocktailAssi", "Cocktail &Assistant", QKeySequence(Qt::CTRL | Qt::Key_A), 2350, 6,
+         [this] { runCocktailAssistant(); }},
         {"Hausbareinrichten", "Setup &Home Bar", QKeySequence(Qt::CTRL | Qt::Key_H), 2420, 5,
          [this] { setUpHomeBar(); }},
         {"Einkaufsassistent", "&Shopping Assistant", QKeySequence(Qt::CTRL | Qt::Key_S), 2440},
@@ -50,10 +56,10 @@ FindingCommands::FindingCommands(AppContext &ctx, RecipeBrowser &browser, Messag
 
 FindingCommands::~FindingCommands() = default;
 
-void FindingCommands::playEffect(int n)
+void FindingCommands::play(bool voice, int n)
 {
     if (m_ctx.sounds)
-        m_ctx.sounds->play(false, n, {m_ctx.options.sounds != 0, m_ctx.options.voice != 0});
+        m_ctx.sounds->play(voice, n, {m_ctx.options.sounds != 0, m_ctx.options.voice != 0});
 }
 
 void FindingCommands::defineSearch()
@@ -76,10 +82,10 @@ void FindingCommands::defineSearch()
             m_browser.showListing(*outcome->listing);
         const bool failed = outcome->found == 0;
         if (failed) {
-            playEffect(kNothingFoundSound);
+            play(false, kNothingFoundSound);
             m_messages.inform(fromWindows1252(kNothingFoundMessage), 2);
         } else {
-            playEffect(kFoundSound);
+            play(false, kFoundSound);
         }
         if (expression.empty() && m_browser.listsEveryRecipe()) {
             m_commands.setAvailable(kClearSearch, false);
@@ -106,7 +112,7 @@ void FindingCommands::clearSearch()
 
 void FindingCommands::setUpHomeBar()
 {
-    playEffect(kHomeBarSound);
+    play(false, kHomeBarSound);
     const int result = m_browser.execModal(*m_homeBar);
     if (!m_homeBar->changed())
         return;
@@ -120,6 +126,26 @@ void FindingCommands::setUpHomeBar()
     if (!saved)
         m_messages.error(fromWindows1252(saved.errorString()));
     m_homeBar->reloadBars();
+}
+
+void FindingCommands::runCocktailAssistant()
+{
+    if (m_browser.execModal(*m_assistant) != QDialog::Accepted)
+        return;
+    // The suggestions replace the list; the search criteria stay as they are.
+    const Result<SearchOutcome> outcome = RunSearch(m_ctx.database, AssistantExpression(m_assistant->answers()),
+                                                    nullptr, m_browser.listsEveryRecipe());
+    if (!outcome) {
+        m_messages.error(fromWindows1252(outcome.errorString()));
+        return;
+    }
+    if (outcome->found < 1 || !outcome->listing) {
+        m_messages.inform(fromWindows1252(kNoMoreDrinksMessage), 2);
+        return;
+    }
+    m_browser.showListing(*outcome->listing);
+    m_browser.showCurrentAgain();
+    play(false, kSuggestionSound);
 }
 
 } // namespace tarvo

@@ -8,14 +8,15 @@ class QWidget;
 namespace tarvo {
 
 struct AppContext;
+class CocktailAssistantDialog;
 class CommandTable;
 class HomeBarDialog;
 class MessageDialog;
 class RecipeBrowser;
 class SearchCriteriaDialog;
 
-// Owns the search criteria dialog and the home bar dialog, and adds the
-// search, home bar and assistant commands.
+// Owns the search criteria dialog, the home bar dialog and the cocktail
+// assistant, and adds the search, home bar and assistant commands.
 class FindingCommands {
 public:
     // The windows are children of `window`, which they centre on.
@@ -30,8 +31,9 @@ private:
     void defineSearch();
     void clearSearch();
     void setUpHomeBar();
-    void playEffect(int n);
-    void showMessage(const char *text, int lines);
+    void runCocktailAssistant();
+    // A sound effect, or a spoken clip when `voice`, as the options allow.
+    void play(bool voice, int n);
 
     AppContext &m_ctx;
     RecipeBrowser &m_browser;
@@ -39,6 +41,7 @@ private:
     CommandTable &m_commands;
     std::unique_ptr<SearchCriteriaDialog> m_search;
     std::unique_ptr<HomeBarDialog> m_homeBar;
+    std::unique_ptr<CocktailAssistantDialog> m_assistant;
 };
 
 } // namespace tarvo

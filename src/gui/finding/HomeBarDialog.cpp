@@ -4,6 +4,7 @@
 #include "core/records/Tables.h"
 #include "gui/app/PickListBinding.h"
 #include "gui/app/Windows1252.h"
+#include "gui/dialogs/FormControls.h"
 #include "gui/dialogs/MessageDialog.h"
 
 #include <QLabel>
@@ -27,15 +28,6 @@ QListWidget *listBox(const char *name, QWidget *parent)
     list->setUniformItemSizes(true);
     list->setSortingEnabled(true);
     return list;
-}
-
-QPushButton *button(const char *text, const char *name, QWidget *parent, const QRect &where)
-{
-    auto *b = new QPushButton(QString::fromLatin1(text), parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    b->setGeometry(where);
-    return b;
 }
 
 void addEntry(QListWidget *list, const QString &name, int code)
@@ -83,8 +75,8 @@ HomeBarDialog::HomeBarDialog(const PickLists &lists, IngredientTable &ingredient
         connect(m_bars[b], &QListWidget::itemDoubleClicked, this, &HomeBarDialog::remove);
     }
 
-    auto *addButton = button("&Add", "HinzuButton", this, QRect(248, 150, 46, 25));
-    auto *removeButton = button("&Remove", "entfbutton", this, QRect(248, 182, 46, 25));
+    auto *addButton = formButton(QStringLiteral("&Add"), "HinzuButton", this, QRect(248, 150, 46, 25));
+    auto *removeButton = formButton(QStringLiteral("&Remove"), "entfbutton", this, QRect(248, 182, 46, 25));
     connect(addButton, &QPushButton::clicked, this, &HomeBarDialog::add);
     connect(removeButton, &QPushButton::clicked, this, &HomeBarDialog::remove);
 
@@ -104,10 +96,10 @@ HomeBarDialog::HomeBarDialog(const PickLists &lists, IngredientTable &ingredient
         connect(menu->addAction(QString::fromLatin1(text)), &QAction::triggered, this,
                 [this, p = preset] { applyPreset(p); });
 
-    m_shopping = button(" &Shopping Assistant", "Einkaufbutton", this, QRect(106, 380, 130, 25));
+    m_shopping = formButton(QStringLiteral(" &Shopping Assistant"), "Einkaufbutton", this, QRect(106, 380, 130, 25));
     connect(m_shopping, &QPushButton::clicked, this, std::move(openShopping));
     addOkButton(QRect(350, 380, 80, 25));
-    auto *cancel = button("Cancel", "AbbrechenButton", this, QRect(440, 380, 80, 25));
+    auto *cancel = formButton(QStringLiteral("Cancel"), "AbbrechenButton", this, QRect(440, 380, 80, 25));
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     connect(m_field, &QLineEdit::textEdited, this, [this](const QString &text) {

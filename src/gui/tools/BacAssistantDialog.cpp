@@ -8,6 +8,7 @@
 #include "gui/app/AppContext.h"
 #include "gui/app/Windows1252.h"
 #include "gui/app/Sound.h"
+#include "gui/dialogs/FormControls.h"
 #include "gui/dialogs/MessageDialog.h"
 #include "gui/tools/UpDownArrows.h"
 
@@ -41,20 +42,6 @@ QListWidgetItem *makeItem(const QString &text, int data)
     item->setData(kEntryDataRole, data);
     item->setSizeHint(QSize(0, kItemHeight));
     return item;
-}
-
-QLabel *wrappedText(const QString &text, QWidget *parent, const QRect &where, bool bold = false)
-{
-    auto *label = new QLabel(text, parent);
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setGeometry(where);
-    if (bold) {
-        QFont f = label->font();
-        f.setBold(true);
-        label->setFont(f);
-    }
-    return label;
 }
 
 QLabel *picture(QWidget *parent, const QRect &where)
@@ -93,16 +80,6 @@ QLabel *unitLabel(const QString &text, const char *name, QWidget *page)
     return label;
 }
 
-QPushButton *button(const char *text, const char *name, QWidget *parent, const QRect &where)
-{
-    auto *b = new QPushButton(QString::fromLatin1(text), parent);
-    b->setObjectName(QString::fromLatin1(name));
-    // Enter belongs to the Add action, never to a button.
-    b->setAutoDefault(false);
-    b->setGeometry(where);
-    return b;
-}
-
 } // namespace
 
 BacAssistantDialog::BacAssistantDialog(AppContext &ctx, MessageDialog &messages, QWidget *parent)
@@ -125,9 +102,9 @@ BacAssistantDialog::BacAssistantDialog(AppContext &ctx, MessageDialog &messages,
     pages->addWidget(buildPeriodPage());
     pages->addWidget(buildResultPage());
 
-    backButton = button("<<< &Back", "zurueckbutton", this, QRect(178, 402, 80, 25));
-    nextButton = button("&Next >>>", "weiterbutton", this, QRect(264, 402, 80, 25));
-    okButton = button("Close", "OkButton", this, QRect(358, 402, 80, 25));
+    backButton = formButton(QStringLiteral("<<< &Back"), "zurueckbutton", this, QRect(178, 402, 80, 25));
+    nextButton = formButton(QStringLiteral("&Next >>>"), "weiterbutton", this, QRect(264, 402, 80, 25));
+    okButton = formButton(QStringLiteral("Close"), "OkButton", this, QRect(358, 402, 80, 25));
     connect(backButton, &QPushButton::clicked, this, &BacAssistantDialog::goBack);
     connect(nextButton, &QPushButton::clicked, this, &BacAssistantDialog::goForward);
     connect(okButton, &QPushButton::clicked, this, &QDialog::reject);
@@ -167,8 +144,8 @@ QWidget *BacAssistantDialog::buildDrinksPage()
     unitCombo = new QComboBox(page);
     unitCombo->setObjectName(QStringLiteral("combo"));
     unitCombo->setGeometry(170, 182, 82, 21);
-    addButton = button("&Add", "hinzubutton", page, QRect(170, 214, 82, 25));
-    removeButton = button("&Remove", "entbutton", page, QRect(170, 244, 82, 25));
+    addButton = formButton(QStringLiteral("&Add"), "hinzubutton", page, QRect(170, 214, 82, 25));
+    removeButton = formButton(QStringLiteral("&Remove"), "entbutton", page, QRect(170, 244, 82, 25));
 
     auto *consumed = new QLabel(QStringLiteral("&Consumed drinks:"), page);
     consumed->setGeometry(262, 68, 160, 14);

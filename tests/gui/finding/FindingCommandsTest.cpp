@@ -2,6 +2,7 @@
 #include "../mainwindow/MainWindowParts.h"
 #include "../mainwindow/ModalDriver.h"
 #include "../mainwindow/ProgramFixture.h"
+#include "../tools/ToolsFixture.h"
 #include "gui/app/AppContext.h"
 #include "gui/app/Program.h"
 #include "gui/dialogs/MessageDialog.h"
@@ -13,6 +14,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
 #include <QTest>
 #include <QToolButton>
 
@@ -20,13 +23,20 @@ using namespace tarvo;
 
 namespace {
 
+tarvo::Recipe withCode(tarvo::Recipe r, int canr)
+{
+    r.canr = canr;
+    return r;
+}
+
 // A program on a fixture with white rum (1), lime juice (2), crushed ice (3)
 // and egg (4), every message box noted as "caption|text" and answered Yes.
+// Daiquiri carries the assistant code 1111, Lime on ice 2131, Rum flip none.
 struct Run {
     explicit Run(ProgramFixture &fx)
     {
-        fx.addRecipes({ProgramFixture::recipe("Daiquiri", {{1, 5}, {2, 2}}),
-                       ProgramFixture::recipe("Lime on ice", {{2, 4}, {3, 1}}),
+        fx.addRecipes({withCode(ProgramFixture::recipe("Daiquiri", {{1, 5}, {2, 2}}), 1111),
+                       withCode(ProgramFixture::recipe("Lime on ice", {{2, 4}, {3, 1}}), 2131),
                        ProgramFixture::recipe("Rum flip", {{1, 5}, {4, 1}})});
         StartOptions options;
         options.executableDir = fx.dir.path();
@@ -44,6 +54,21 @@ struct Run {
     MainWindow &main() { return program->mainWindow(); }
     AppContext &ctx() { return program->context(); }
 
+    // Sounds and spoken clips are recorded instead of played; the files the
+    // assistant plays exist (the portable layout keeps them in DATA/).
+    void recordSounds(ProgramFixture &fx)
+    {
+        for (int n : {10, 11, 12, 13, 14, 18, 30})
+            QFile(fx.qdata() + QStringLiteral("%1.WAV").arg(n)).open(QIODevice::WriteOnly);
+        auto out = std::make_unique<RecordingOutput>();
+        output = out.get();
+        sounds = std::make_unique<SoundEffects>(QString::fromStdString(ctx().dirs.sound), std::move(out));
+        sounds->enable(true);
+        ctx().sounds = sounds.get();
+        ctx().options.sounds = 1;
+        ctx().options.voice = 1;
+    }
+
     // Triggers the command; `handle` gets each window it opens but the message box.
     void run(const char *id, const std::function<void(QWidget &)> &handle)
     {
@@ -60,6 +85,8 @@ struct Run {
     }
 
     std::unique_ptr<Program> program;
+    std::unique_ptr<SoundEffects> sounds;
+    RecordingOutput *output = nullptr;
     QStringList messages;
 };
 
@@ -77,6 +104,21 @@ void press(QWidget &dialog, const char *button)
     auto *b = dialog.findChild<QPushButton *>(QString::fromLatin1(button));
     QVERIFY(b);
     b->click();
+}
+
+void click(QWidget &dialog, const char *name)
+{
+    auto *b = dialog.findChild<QAbstractButton *>(QString::fromLatin1(name));
+    QVERIFY2(b, name);
+    b->click();
+}
+
+QStringList listed(MainWindow &main)
+{
+    QStringList names;
+    for (int i = 0; i < listOf(main)->count(); ++i)
+        names << listOf(main)->entryText(i);
+    return names;
 }
 
 } // namespace
@@ -210,6 +252,98 @@ private slots:
             press(dialog, "OkButton");
         });
         QCOMPARE(listOf(run.main())->count(), 2);
+    }
+
+    // The six pages with their buttons and clips; Start lists the drinks of
+    // the answers' code; going back and forth after the last page is silent.
+    void assistantPageFlow()
+    {
+        ProgramFixture fx;
+        Run run(fx);
+        QVERIFY(run.program);
+        run.recordSounds(fx);
+        struct Step {
+            const char *button;
+            int page;
+            bool backOn;
+            const char *next;
+        };
+        const Step steps[] = {
+            {nullptr, 0, false, "&Next >>>"},       {"weiterbutton", 1, true, "&Next >>>"},
+            {"weiterbutton", 2, true, "&Next >>>"}, {"weiterbutton", 3, true, "&Next >>>"},
+            {"weiterbutton", 4, true, "&Next >>>"}, {"weiterbutton", 5, true, "&Start"},
+            {"zurueckbutton", 4, true, "&Next >>>"}, {"zurueckbutton", 3, true, "&Next >>>"},
+            {"zurueckbutton", 2, true, "&Next >>>"}, {"weiterbutton", 3, true, "&Next >>>"},
+            {"weiterbutton", 4, true, "&Next >>>"}, {"weiterbutton", 5, true, "&Start"},
+        };
+        QStringList seen, expected;
+        for (const Step &s : steps)
+            expected << QStringLiteral("%1 %2 %3").arg(s.page).arg(s.backOn).arg(QString::fromLatin1(s.next));
+        run.run("CocktailAssi", [&](QWidget &dialog) {
+            QCOMPARE(dialog.objectName(), QStringLiteral("TAssiDialog"));
+            auto *pages = dialog.findChild<QStackedWidget *>(QStringLiteral("note"));
+            auto *back = dialog.findChild<QPushButton *>(QStringLiteral("zurueckbutton"));
+            auto *next = dialog.findChild<QPushButton *>(QStringLiteral("weiterbutton"));
+            QVERIFY(pages && back && next);
+            for (const Step &s : steps) {
+                if (s.button)
+                    click(dialog, s.button);
+                seen << QStringLiteral("%1 %2 %3").arg(pages->currentIndex()).arg(back->isEnabled()).arg(next->text());
+            }
+            click(dialog, "weiterbutton"); // Start
+        });
+        QCOMPARE(seen, expected);
+        // Each page spoke once, until the last; then the drinks' sound.
+        QCOMPARE(run.output->clips(), (QList<int>{13, 11, 14, 10, 18, 12, 30}));
+        QCOMPARE(listed(run.main()), QStringList{QStringLiteral("Daiquiri")});
+        QVERIFY(actionOf(run.main(), "SucheAus")->isEnabled());
+        QVERIFY(run.messages.isEmpty());
+
+        // Back on the first page does nothing; the dialog opens on page 0
+        // and speaks again. Other answers: Dinner Party, fruity, low alcohol.
+        run.output->started.clear();
+        run.run("CocktailAssi", [&](QWidget &dialog) {
+            auto *pages = dialog.findChild<QStackedWidget *>(QStringLiteral("note"));
+            QCOMPARE(pages->currentIndex(), 0);
+            click(dialog, "zurueckbutton");
+            QCOMPARE(pages->currentIndex(), 0);
+            for (const char *answer : {"a2", "b1", "c3", "d1"})
+                click(dialog, answer);
+            for (int i = 0; i <= 5; ++i)
+                click(dialog, "weiterbutton");
+        });
+        QCOMPARE(run.output->clips().value(0), 13);
+        QCOMPARE(listed(run.main()), QStringList{QStringLiteral("Lime on ice")});
+    }
+
+    // No recipe carries the code: the message, and the list stays; the
+    // answers persist; Cancel changes nothing.
+    void assistantFindsNoMoreDrinks()
+    {
+        ProgramFixture fx;
+        Run run(fx);
+        QVERIFY(run.program);
+        const QStringList all = listed(run.main());
+        QCOMPARE(all.size(), 3);
+        run.run("CocktailAssi", [](QWidget &dialog) {
+            click(dialog, "a4"); // Garden Party: no recipe has 4111
+            for (int i = 0; i <= 5; ++i)
+                click(dialog, "weiterbutton");
+        });
+        QCOMPARE(run.messages, QStringList{QStringLiteral(
+                                   "Message|The database contains no (more) drinks\nwhich match your request.")});
+        QCOMPARE(listed(run.main()), all);
+        QVERIFY(!actionOf(run.main(), "SucheAus")->isEnabled());
+
+        bool kept = false;
+        run.run("CocktailAssi", [&](QWidget &dialog) {
+            kept = dialog.findChild<QRadioButton *>(QStringLiteral("a4"))->isChecked();
+            click(dialog, "a1");
+            click(dialog, "OkButton"); // Cancel
+        });
+        QVERIFY(kept);
+        QCOMPARE(listed(run.main()), all);
+        QCOMPARE(run.messages.size(), 1);
     }
 };
 

@@ -263,7 +263,7 @@ void MainWindowTest::everyMenuItemIsACommandAndOnlyBuiltOnesWork()
                                "DruckSeveral", "akuellesRezeptbearbeiten", "AddNew", "Rezeptbearbeiten1",
                                "DbRecipes", "DbIngredients", "DbGarnish", "DbFlavor", "DbCategory", "Optionen2", "d1",
                                "Optik1", "Exportieren1", "gesicherteDateneinlesen1", "ExportRecipes",
-                               "ImportRecipes", "SucheAn", "Hausbareinrichten"};
+                               "ImportRecipes", "SucheAn", "Hausbareinrichten", "CocktailAssi"};
     QStringList enabled;
     int items = 0;
     for (QAction *action : main.findChildren<QAction *>()) {
@@ -287,11 +287,11 @@ void MainWindowTest::everyMenuItemIsACommandAndOnlyBuiltOnesWork()
     // Tool buttons follow their commands; the print drop-down its items.
     for (int n = 1; n <= ToolbarPanel::kButtons; ++n)
         QCOMPARE(hiButtonOf(main, n)->isEnabled(),
-                 n == 1 || n == 2 || n == 3 || n == 5 || n == 7 || n == 8 || n == 9 || n == 10 || n == 11);
+                 n != 4); // Clear search criteria waits for a narrowed list
     // A command without a handler runs nothing, by menu or by name.
-    QVERIFY(!main.commands().run(QStringLiteral("CocktailAssi")));
-    QCOMPARE(actionOf(main, "CocktailAssi")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_A));
-    QCOMPARE(CommandTable::helpContext(actionOf(main, "CocktailAssi")), 2350);
+    QVERIFY(!main.commands().run(QStringLiteral("Einkaufsassistent")));
+    QCOMPARE(actionOf(main, "Einkaufsassistent")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+    QCOMPARE(CommandTable::helpContext(actionOf(main, "Einkaufsassistent")), 2440);
 }
 
 void MainWindowTest::typeAheadAndKeysMoveTheSelection()
