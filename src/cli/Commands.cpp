@@ -9,7 +9,6 @@
 #include "core/exchange/RecipeExchange.h"
 #include "core/fs/AtomicFile.h"
 #include "core/rules/PickLists.h"
-#include "core/rules/RecipeIngredients.h"
 #include "core/view/RecipeClipboard.h"
 #include "core/view/RecipeText.h"
 
@@ -86,25 +85,15 @@ int show(const Invocation &inv, std::ostream &out)
         out << json::write(std::get<json::Value>(parsed).find("recipes")->asArray().front());
         return kSuccess;
     }
-    RecipeTable &re = db.recipes();
-    re.table().go(found);
-    view::RecipeFields fields{re.z(), re.zmenge(), re.mark(), re.bild(), re.eigen(), re.anleitung(),
-                              re.l1(), re.alk(), re.kat(), re.gesch(), re.deko()};
-    view::ComposeContext ctx;
-    ctx.ingredient = IngredientLookupIn(db.ingredients());
-    EntryTable &de = db.garnishes();
-    ctx.garnish = [&de](int rec) -> std::optional<std::string> {
-        if (!de.table().go(std::uint32_t(rec)))
-            return std::nullopt;
-        return de.name();
-    };
+    view::ComposeContext ctx = view::TableLookups(db);
     ctx.categories = &data->lists().categories;
     ctx.flavors = &data->lists().flavors;
     ctx.ounces = data->options().liquidUnitFactor == 4;
     ctx.decimalOunces = data->options().decimalOunces != 0;
     ctx.alcoholUnit = data->options().alcoholUnit;
+    RecipeTable &re = db.recipes();
     view::RecipeText text;
-    text.compose(fields, ctx);
+    text.composeRecord(re, found, ctx);
     text.wrapInstructions([](const std::string &s) { return int(s.size()); }, 78, false);
     std::string body = view::RecipeClipboardText(re.name(), text);
     std::string lf;

@@ -1,7 +1,9 @@
 #include "core/view/RecipeText.h"
 
 #include "core/quantity/Quantity.h"
+#include "core/records/Database.h"
 #include "core/records/Encoding.h"
+#include "core/rules/RecipeIngredients.h"
 
 #include <algorithm>
 #include <cctype>
@@ -60,13 +62,37 @@ void RecipeText::setLine(int index, std::string text)
     lines[index].text = std::move(text);
 }
 
-void RecipeText::compose(const RecipeFields &fields, const ComposeContext &ctx)
+ComposeContext TableLookups(Database &db)
+{
+    ComposeContext ctx;
+    ctx.ingredient = IngredientLookupIn(db.ingredients());
+    EntryTable &de = db.garnishes();
+    ctx.garnish = [&de](int record) -> std::optional<std::string> {
+        if (!de.table().go(static_cast<std::uint32_t>(record)))
+            return std::nullopt;
+        return de.name();
+    };
+    return ctx;
+}
+
+void RecipeText::composeRecord(RecipeTable &re, std::uint32_t record, const ComposeContext &ctx)
+{
+    Recipe recipe;
+    if (re.table().go(record)) {
+        recipe = re.read();
+    } else {
+        recipe.mark.clear(); // no mark and no photo, not the defaults of a new record
+        recipe.bild.clear();
+    }
+    compose(recipe, ctx);
+}
+
+void RecipeText::compose(const Recipe &fields, const ComposeContext &ctx)
 {
     lines.fill(DisplayLine{});
-    terms.clear();
     instructionText.clear();
     marked = NumberOrZero(fields.mark) != 0;
-    rating = fields.rating;
+    rating = fields.l1;
 
     photoKey = trimBlanks(fields.eigen);
     ownPhoto = !photoKey.empty();
@@ -85,8 +111,8 @@ void RecipeText::compose(const RecipeFields &fields, const ComposeContext &ctx)
 
     const std::string marker(1, kLineMarker);
     setLine(n++, "\r\n");
-    if (fields.rating > 0)
-        setLine(n++, marker + "Rating: " + std::to_string(fields.rating));
+    if (fields.l1 > 0)
+        setLine(n++, marker + "Rating: " + std::to_string(fields.l1));
     alcoholLine = n;
     setLine(n++, marker + "Alcohol content: " + FormatAlcohol(fields.alk, ctx.alcoholUnit, true));
     categoryName = listEntry(ctx.categories, fields.kat);
@@ -116,7 +142,6 @@ void RecipeText::compose(const RecipeFields &fields, const ComposeContext &ctx)
     firstInstructionLine = n;
     lastLine = n - 1;
     scrollOffset = 0;
-    lastDrawn = -1;
 }
 
 void RecipeText::wrapInstructions(const TextWidth &width, int areaWidth, bool blockType)
@@ -189,25 +214,23 @@ void RecipeText::wrapInstructions(const TextWidth &width, int areaWidth, bool bl
     scrollOffset = 0;
 }
 
-std::vector<DrawItem> RecipeText::layout(const TextWidth &width, const PaintSettings &settings)
+TextLayout LayOut(const RecipeText &text, const TextWidth &width, const PaintSettings &settings)
 {
-    std::vector<DrawItem> items;
-    terms.clear();
+    TextLayout out;
     const int spaceWidth = width(" ");
     int y = kTextMargin;
-    lastDrawn = -1;
-    for (int i = scrollOffset; i <= lastLine && i < kLineStoreSize; ++i) {
-        if (i > scrollOffset && y + settings.lineHeight > settings.areaHeight - kTextMargin)
+    for (int i = text.scrollOffset; i <= text.lastLine && i < kLineStoreSize; ++i) {
+        if (i > text.scrollOffset && y + settings.lineHeight > settings.areaHeight - kTextMargin)
             break;
-        DisplayLine &line = lines[i];
-        line.height = settings.lineHeight;
+        const DisplayLine &line = text.lines[i];
+        DrawnLine drawn{i, y, settings.lineHeight, 0, 0};
         if (!line.text.empty() && line.text[0] == kLineMarker) {
-            const std::string text = line.text.substr(1);
-            const int w = width(text);
+            std::string shown = line.text.substr(1);
+            const int w = width(shown);
             const int x = settings.centerProperties ? (settings.areaWidth - w) / 2 : kTextMargin;
-            line.left = x;
-            line.right = x + w;
-            items.push_back({text, x, y, false});
+            drawn.left = x;
+            drawn.right = x + w;
+            out.items.push_back({std::move(shown), x, y, false});
         } else if (line.text.size() > 2) {
             if (line.gapWidth != 0 || settings.markTerms) {
                 int x = kTextMargin;
@@ -218,43 +241,40 @@ std::vector<DrawItem> RecipeText::layout(const TextWidth &width, const PaintSett
                     const int wordWidth = width(w);
                     DrawItem item{w, x, y, false};
                     // One- and two-letter words ("a", "to") are never marked.
-                    if (settings.markTerms && terms.size() <= 40 && settings.findTerm &&
+                    if (settings.markTerms && out.terms.size() <= 40 && settings.findTerm &&
                         TermKey(w).size() >= kMinTermKey) {
                         std::string rest = w;
                         for (std::size_t next = k + 1; next < words.size(); ++next)
                             rest += ' ' + words[next];
                         const int index = settings.findTerm(rest);
                         if (index >= 0) {
-                            terms.push_back({index, x, y, x + wordWidth, y + line.height});
+                            out.terms.push_back({index, x, y, x + wordWidth, y + drawn.height});
                             item.term = true;
                         }
                     }
-                    items.push_back(std::move(item));
+                    out.items.push_back(std::move(item));
                     x += wordWidth + GapAfterWord(line, gapIndex++, spaceWidth);
                 }
             } else {
-                items.push_back({line.text, kTextMargin, y, false});
+                out.items.push_back({line.text, kTextMargin, y, false});
             }
         }
-        lastDrawn = i;
-        y += line.height;
+        out.lines.push_back(drawn);
+        out.lastDrawn = i;
+        y += drawn.height;
     }
-    return items;
+    return out;
 }
 
-int RecipeText::lineAt(int y) const
+int TextLayout::lineAt(int y) const
 {
-    int top = kTextMargin;
-    for (int i = scrollOffset; i <= lastDrawn && i < kLineStoreSize; ++i) {
-        const int height = lines[i].height;
-        if (top < y && y < top + height)
-            return i;
-        top += height;
-    }
+    for (const DrawnLine &l : lines)
+        if (l.top < y && y < l.top + l.height)
+            return l.line;
     return -1;
 }
 
-int RecipeText::termAt(int x, int y, bool markTerms) const
+int TextLayout::termAt(int x, int y, bool markTerms) const
 {
     if (!markTerms)
         return -1;
@@ -264,9 +284,17 @@ int RecipeText::termAt(int x, int y, bool markTerms) const
     return -1;
 }
 
-bool RecipeText::scrollDown()
+const DrawnLine *TextLayout::drawn(int line) const
 {
-    if (lastDrawn >= lastLine)
+    for (const DrawnLine &l : lines)
+        if (l.line == line)
+            return &l;
+    return nullptr;
+}
+
+bool RecipeText::scrollDown(const TextLayout &drawn)
+{
+    if (drawn.lastDrawn >= lastLine)
         return false;
     ++scrollOffset;
     return true;

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "core/records/Encoding.h"
+#include "core/records/Tables.h"
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -11,6 +13,10 @@
 // The recipe view as text: the lines composed from one recipe, their word
 // wrapping, where each line and word lands when painted, and what lies under
 // a point. Pixel widths come from the caller, so the rules run without a screen.
+namespace tarvo {
+class Database;
+}
+
 namespace tarvo::view {
 
 // A property or ingredient line begins with this byte; it is never drawn.
@@ -28,25 +34,7 @@ struct DisplayLine {
     std::string text;
     int gapWidth = 0;   // justified line: width of each blank; 0 = not justified
     int remainder = 0;  // justified line: leading gaps that get one pixel more
-    int height = 0;     // set when painted
-    int left = 0;       // property line: drawn extent, set when painted
-    int right = 0;
     int ingredientCode = 0;
-};
-
-// The fields of a recipe record the view reads.
-struct RecipeFields {
-    std::string z;
-    std::string zmenge;
-    std::string mark;
-    std::string bild;
-    std::string eigen;
-    std::string anleitung;
-    int rating = 0; // L1
-    int alk = 0;
-    int kat = 0;
-    int gesch = 0;
-    int deko = 0;
 };
 
 // What the composition needs from the tables, lists and options.
@@ -59,6 +47,10 @@ struct ComposeContext {
     bool decimalOunces = false;
     int alcoholUnit = 1;       // 1 proof, 2 percent
 };
+
+// A context whose ingredients come from ZU and garnishes from DE of `db`;
+// the lists and units are the caller's.
+ComposeContext TableLookups(Database &db);
 
 // Pixel widths of texts in the display font.
 using TextWidth = std::function<int(const std::string &)>;
@@ -76,6 +68,32 @@ struct TermHit {
     int left = 0, top = 0, right = 0, bottom = 0;
 };
 
+// Where one line of the store landed in a paint.
+struct DrawnLine {
+    int line = 0;
+    int top = 0;
+    int height = 0;
+    int left = 0;  // property line: the drawn text's extent
+    int right = 0;
+};
+
+// One paint of the text: what to draw, and where its lines and marked terms
+// landed, from the scroll offset down. Each painter keeps its own; clicks and
+// the hand cursor read the screen's.
+struct TextLayout {
+    std::vector<DrawItem> items;
+    std::vector<DrawnLine> lines;
+    std::vector<TermHit> terms;
+    int lastDrawn = -1;
+
+    // The store line under y (a line's top edge belongs to none); -1 when none.
+    int lineAt(int y) const;
+    // The term list index of the marked term under (x, y); -1 when none.
+    int termAt(int x, int y, bool markTerms) const;
+    // Line `line` as drawn; nullptr when it was not.
+    const DrawnLine *drawn(int line) const;
+};
+
 struct PaintSettings {
     int areaWidth = 0;
     int areaHeight = 0;
@@ -91,19 +109,18 @@ class RecipeText {
 public:
     // Builds the line store for one recipe; the instruction lines still need
     // wrapInstructions().
-    void compose(const RecipeFields &fields, const ComposeContext &ctx);
+    void compose(const Recipe &recipe, const ComposeContext &ctx);
+    // compose() with record `record` of RE as RecipeTable::read() gives it; a
+    // record that cannot be reached composes as an empty recipe.
+    void composeRecord(RecipeTable &re, std::uint32_t record, const ComposeContext &ctx);
     // Wraps the instruction text into the store from the first instruction
     // line; resets the scroll offset.
     void wrapInstructions(const TextWidth &width, int areaWidth, bool blockType);
-    // Lays the lines out from the scroll offset: fills each drawn line's
-    // height and extent, the term table and the last drawn line.
-    std::vector<DrawItem> layout(const TextWidth &width, const PaintSettings &settings);
 
-    int lineAt(int y) const;
-    int termAt(int x, int y, bool markTerms) const;
-
-    bool scrollable() const { return lastDrawn < lastLine || scrollOffset > 0; }
-    bool scrollDown();
+    // Whether a paint that drew `drawn` left lines unseen.
+    bool scrollable(const TextLayout &drawn) const { return drawn.lastDrawn < lastLine || scrollOffset > 0; }
+    // One line further, unless `drawn` already reached the last line.
+    bool scrollDown(const TextLayout &drawn);
     bool scrollUp();
 
     std::array<DisplayLine, kLineStoreSize> lines;
@@ -115,7 +132,6 @@ public:
     int firstInstructionLine = 0;
     int lastLine = -1;
     int scrollOffset = 0;
-    int lastDrawn = -1;
     std::string categoryName;
     int garnishRecord = 0;
     int rating = 0;
@@ -124,11 +140,14 @@ public:
     bool ownPhoto = false;
     std::string instructionText;
     int quantityTotal = 0;
-    std::vector<TermHit> terms;
 
 private:
     void setLine(int index, std::string text);
 };
+
+// Lays `text` out from its scroll offset into an area of the settings' size:
+// a pure function, so the screen, a preview and a printer each lay out alone.
+TextLayout LayOut(const RecipeText &text, const TextWidth &width, const PaintSettings &settings);
 
 // The words of an instruction line, as they are drawn: split at every blank.
 std::vector<std::string> SplitWords(const std::string &line);

@@ -26,17 +26,17 @@ std::string lowerCase(std::string s)
 
 } // namespace
 
-bool HandAt(const RecipeText &text, int x, int y, bool markTerms)
+bool HandAt(const RecipeText &text, const TextLayout &drawn, int x, int y, bool markTerms)
 {
-    const int line = text.lineAt(y);
+    const int line = drawn.lineAt(y);
     if (isWholeRowLine(text, line))
         return true;
     if (isIngredientLine(text, line) || (line >= 0 && line == text.garnishLine)) {
-        const DisplayLine &l = text.lines[line];
-        if (l.left <= x && x <= l.right)
+        const DrawnLine *l = drawn.drawn(line);
+        if (l && l->left <= x && x <= l->right)
             return true;
     }
-    return text.termAt(x, y, markTerms) >= 0;
+    return drawn.termAt(x, y, markTerms) >= 0;
 }
 
 std::string TextFromWordAt(const RecipeText &text, int line, int x, const TextWidth &width)
@@ -76,10 +76,10 @@ std::string LookupKey(const std::string &word)
     return lowerCase(TrimTrailingBlanks(TrimLeadingBlanks(key)));
 }
 
-ClickTarget ClickAt(const RecipeText &text, int x, int y, bool markTerms, const PickList &terms,
-                    const TextWidth &width)
+ClickTarget ClickAt(const RecipeText &text, const TextLayout &drawn, int x, int y, bool markTerms,
+                    const PickList &terms, const TextWidth &width)
 {
-    const int line = text.lineAt(y);
+    const int line = drawn.lineAt(y);
     if (line < 0)
         return {};
     if (line == text.categoryLine)
@@ -91,7 +91,7 @@ ClickTarget ClickAt(const RecipeText &text, int x, int y, bool markTerms, const 
     if (line == text.garnishLine)
         return {ClickKind::Garnish, text.garnishRecord, {}};
     if (line > text.lastIngredientLine) {
-        const PickEntry *term = terms.at(text.termAt(x, y, markTerms));
+        const PickEntry *term = terms.at(drawn.termAt(x, y, markTerms));
         if (term)
             return {ClickKind::Term, term->data, {}};
         if (line >= text.firstInstructionLine) {

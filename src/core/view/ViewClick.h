@@ -6,14 +6,14 @@
 #include <string>
 
 // What a point of the recipe view leads to: the hand cursor over the lines
-// that open something, and the information a click opens. Reads what the
-// last paint stored, so lines scrolled out of view cannot be hit.
+// that open something, and the information a click opens. Reads the layout
+// of the paint the point lies in, so lines scrolled out of view cannot be hit.
 namespace tarvo::view {
 
 // Whether the hand cursor belongs at (x, y): anywhere in the quantity,
 // alcohol and category rows, over the drawn text of an ingredient line or
 // the garnish line, or over a marked dictionary term.
-bool HandAt(const RecipeText &text, int x, int y, bool markTerms);
+bool HandAt(const RecipeText &text, const TextLayout &drawn, int x, int y, bool markTerms);
 
 // The word of instruction line `line` under x, punctuation included: words
 // start at the text margin, each after the previous word and its gap. Empty
@@ -47,8 +47,8 @@ struct ClickTarget {
 
 // What a click at (x, y) opens. `terms` is the dictionary's term list; the
 // term table of the text holds indices into it.
-ClickTarget ClickAt(const RecipeText &text, int x, int y, bool markTerms, const PickList &terms,
-                    const TextWidth &width);
+ClickTarget ClickAt(const RecipeText &text, const TextLayout &drawn, int x, int y, bool markTerms,
+                    const PickList &terms, const TextWidth &width);
 
 struct WordLookup {
     enum class Kind { NotFound, Ingredient, Term } kind = Kind::NotFound;

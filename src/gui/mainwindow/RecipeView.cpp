@@ -26,7 +26,7 @@ view::TextWidth widthIn(const QFont &font)
     return [fm](const std::string &s) { return fm.horizontalAdvance(fromWindows1252(s)); };
 }
 
-RecipeTextArea::RecipeTextArea(view::RecipeText &text, QWidget *parent)
+RecipeTextArea::RecipeTextArea(const view::RecipeText &text, QWidget *parent)
     : QWidget(parent)
     , m_text(text)
 {
@@ -35,7 +35,7 @@ RecipeTextArea::RecipeTextArea(view::RecipeText &text, QWidget *parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void RecipeTextArea::paintText(QPainter &painter, const QRect &area)
+view::TextLayout RecipeTextArea::paintText(QPainter &painter, const QRect &area) const
 {
     const QPalette &pal = palette();
     QColor textColour = pal.color(QPalette::WindowText);
@@ -64,17 +64,19 @@ void RecipeTextArea::paintText(QPainter &painter, const QRect &area)
     ps.markTerms = m_settings.markTerms;
     ps.findTerm = m_findTerm;
     painter.setFont(m_settings.font);
-    for (const view::DrawItem &item : m_text.layout(widthIn(m_settings.font), ps)) {
+    view::TextLayout layout = view::LayOut(m_text, widthIn(m_settings.font), ps);
+    for (const view::DrawItem &item : layout.items) {
         painter.setPen(item.term ? termColour : textColour);
         painter.drawText(area.left() + item.x, area.top() + item.y + fm.ascent(),
                          fromWindows1252(item.text));
     }
+    return layout;
 }
 
 void RecipeTextArea::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    paintText(p, rect());
+    m_layout = paintText(p, rect());
     emit painted();
 }
 
@@ -107,7 +109,7 @@ RecipeView::RecipeView(LowerPanel *panel, ViewSources sources)
     m_scrollTimer.setInterval(40);
     connect(&m_scrollTimer, &QTimer::timeout, this, &RecipeView::scrollTick);
     connect(textArea, &RecipeTextArea::painted, this,
-            [this] { m_panel->setScrollable(m_text.scrollable()); });
+            [this] { m_panel->setScrollable(m_text.scrollable(textArea->shownLayout())); });
     connect(textArea, &RecipeTextArea::mouseMovedTo, m_panel, &LowerPanel::clearHover);
     connect(m_panel, &LowerPanel::scrollPressed, this, &RecipeView::pressScroll);
 }
@@ -127,43 +129,15 @@ bool RecipeView::compose(int record, const QString &name)
     m_shownName = shown;
     m_record = record;
     textArea->unsetCursor();
+    textArea->forgetLayout();
 
-    Database &db = *m_sources.database;
-    RecipeTable &re = db.recipes();
-    view::RecipeFields fields;
-    if (re.table().go(static_cast<std::uint32_t>(record))) {
-        fields.z = re.z();
-        fields.zmenge = re.zmenge();
-        fields.mark = re.mark();
-        fields.bild = re.bild();
-        fields.eigen = re.eigen();
-        fields.rating = re.l1();
-        fields.alk = re.alk();
-        fields.kat = re.kat();
-        fields.gesch = re.gesch();
-        fields.deko = re.deko();
-        fields.anleitung = re.anleitung();
-    }
-
-    view::ComposeContext ctx;
-    IngredientTable &zu = db.ingredients();
-    ctx.ingredient = [&zu](int code) -> std::optional<IngredientDetails> {
-        if (!zu.seekCode(code))
-            return std::nullopt;
-        return IngredientDetails{zu.name(), zu.kennung(), zu.alkohol()};
-    };
-    EntryTable &de = db.garnishes();
-    ctx.garnish = [&de](int rec) -> std::optional<std::string> {
-        if (!de.table().go(static_cast<std::uint32_t>(rec)))
-            return std::nullopt;
-        return de.name();
-    };
+    view::ComposeContext ctx = view::TableLookups(*m_sources.database);
     ctx.categories = m_sources.categories;
     ctx.flavors = m_sources.flavors;
     ctx.ounces = m_settings.ounces;
     ctx.decimalOunces = m_settings.decimalOunces;
     ctx.alcoholUnit = m_settings.alcoholUnit;
-    m_text.compose(fields, ctx);
+    m_text.composeRecord(m_sources.database->recipes(), static_cast<std::uint32_t>(record), ctx);
 
     m_panel->setBannerName(m_shownName);
     wrapInstructions();
@@ -254,7 +228,7 @@ void RecipeView::stopScrolling()
 
 void RecipeView::scrollTick()
 {
-    if ((m_scrollDown && m_text.scrollDown()) || (m_scrollUp && m_text.scrollUp()))
+    if ((m_scrollDown && m_text.scrollDown(textArea->shownLayout())) || (m_scrollUp && m_text.scrollUp()))
         textArea->repaint();
 }
 

@@ -58,15 +58,19 @@ view::TextWidth widthIn(const QFont &font);
 class RecipeTextArea : public QWidget {
     Q_OBJECT
 public:
-    RecipeTextArea(view::RecipeText &text, QWidget *parent);
+    RecipeTextArea(const view::RecipeText &text, QWidget *parent);
 
     void setSettings(const ViewSettings &settings) { m_settings = settings; }
     void setBackground(const QImage &picture) { m_background = QPixmap::fromImage(picture); }
     void setAdvertising(const QImage &picture) { m_advertising = picture; }
     void setFindTerm(std::function<int(const std::string &)> findTerm) { m_findTerm = std::move(findTerm); }
-    // Draws the text at the current scroll offset into `painter` over `area`;
-    // the view, a preview and tests share it.
-    void paintText(QPainter &painter, const QRect &area);
+    // Draws the text at the current scroll offset into `painter` over `area`
+    // and returns where it landed; the view, a preview and tests share it.
+    view::TextLayout paintText(QPainter &painter, const QRect &area) const;
+    // Where the last paint on screen put the lines and terms.
+    const view::TextLayout &shownLayout() const { return m_layout; }
+    // A newly composed text has nothing on screen until its first paint.
+    void forgetLayout() { m_layout = {}; }
 
 signals:
     void mouseMovedTo(const QPoint &pos);
@@ -81,7 +85,8 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
-    view::RecipeText &m_text;
+    const view::RecipeText &m_text;
+    view::TextLayout m_layout; // the screen's own: another painter never touches it
     ViewSettings m_settings;
     QPixmap m_background; // converted once, tiled at every paint
     QImage m_advertising;
@@ -121,6 +126,7 @@ public:
     void stopScrolling();
 
     const view::RecipeText &text() const { return m_text; }
+    const view::TextLayout &shownLayout() const { return textArea->shownLayout(); }
     // A mark change shows without recomposing the view.
     void setMarked(bool marked) { m_text.marked = marked; }
 

@@ -29,7 +29,8 @@ ViewInteraction::ViewInteraction(const PickLists &lists, RecipeView &view, Lower
 void ViewInteraction::textAreaMouseMove(const QPoint &pos)
 {
     QWidget *area = m_view.textArea;
-    const bool hand = view::HandAt(m_view.text(), pos.x(), pos.y(), m_view.settings().markTerms);
+    const bool hand =
+        view::HandAt(m_view.text(), m_view.shownLayout(), pos.x(), pos.y(), m_view.settings().markTerms);
     // The composition of a new recipe resets the cursor behind our back, so
     // the widget itself tells which cursor it shows.
     const bool handShown = area->testAttribute(Qt::WA_SetCursor);
@@ -42,8 +43,9 @@ void ViewInteraction::textAreaMouseMove(const QPoint &pos)
 void ViewInteraction::textAreaMouseDown(const QPoint &pos)
 {
     const PickLists &lists = m_lists;
-    const view::ClickTarget target = view::ClickAt(m_view.text(), pos.x(), pos.y(), m_view.settings().markTerms,
-                                                   lists.dictionaryTerms, widthIn(m_view.settings().font));
+    const view::ClickTarget target =
+        view::ClickAt(m_view.text(), m_view.shownLayout(), pos.x(), pos.y(), m_view.settings().markTerms,
+                      lists.dictionaryTerms, widthIn(m_view.settings().font));
     switch (target.kind) {
     case view::ClickKind::Nothing:
         return;

@@ -32,7 +32,7 @@ ComposeContext context()
     return ctx;
 }
 
-RecipeText composed(const RecipeFields &fields)
+RecipeText composed(const Recipe &fields)
 {
     RecipeText text;
     text.compose(fields, context());
@@ -44,10 +44,10 @@ RecipeText composed(const RecipeFields &fields)
 
 TEST(RecipeClipboard, PropertiesInViewOrderThenTheUnwrappedInstructions)
 {
-    RecipeFields f;
+    Recipe f;
     f.z = "    1    2    3    4";
     f.zmenge = "    4    0    0    1";
-    f.rating = 3;
+    f.l1 = 3;
     f.alk = 60;
     f.kat = 2;
     f.gesch = 1;
@@ -75,7 +75,7 @@ TEST(RecipeClipboard, PropertiesInViewOrderThenTheUnwrappedInstructions)
 
 TEST(RecipeClipboard, ARecipeWithoutIngredientsOrInstructions)
 {
-    RecipeFields f;
+    Recipe f;
     f.alk = 0;
     f.kat = 9; // outside the list: an empty category name
     const RecipeText text = composed(f);

@@ -1,5 +1,7 @@
 #include "core/view/RecipeText.h"
 
+#include "../rules/RulesFixture.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -41,14 +43,14 @@ ComposeContext context(bool ounces = true, bool decimal = false, int alcoholUnit
     return ctx;
 }
 
-RecipeFields daiquiri()
+Recipe daiquiri()
 {
-    RecipeFields f;
+    Recipe f;
     //        code 3 (none) stands first but is listed last
     f.z = "    3    1    2  999    4";
     f.zmenge = "    0    6    2    1    3";
     f.mark = "1";
-    f.rating = 2;
+    f.l1 = 2;
     f.alk = 81;
     f.kat = 1;
     f.gesch = 2;
@@ -111,10 +113,10 @@ TEST(RecipeText, OptionalLinesAndUnitsFollowTheRecordAndOptions)
          {M + "1.5 oz.  White rum", "\r\n", M + "Alcohol content: 0 proof", M + "Category: ", M + "Quantity: 1.5 oz."}},
     };
     for (const Case &c : cases) {
-        RecipeFields f;
+        Recipe f;
         f.z = "    1";
         f.zmenge = "    6";
-        f.rating = c.rating;
+        f.l1 = c.rating;
         f.gesch = c.gesch;
         f.deko = c.deko;
         f.kat = c.kat;
@@ -129,7 +131,7 @@ TEST(RecipeText, OptionalLinesAndUnitsFollowTheRecordAndOptions)
 
 TEST(RecipeText, RecipeWithoutIngredientsStartsWithTheSeparator)
 {
-    RecipeFields f;
+    Recipe f;
     f.eigen = " MYPIC ";
     f.bild = "e";
     f.mark = "x";
@@ -144,7 +146,7 @@ TEST(RecipeText, RecipeWithoutIngredientsStartsWithTheSeparator)
 
 TEST(RecipeText, WrapsAndJustifiesInstructions)
 {
-    RecipeFields f;
+    Recipe f;
     // area 160 -> limit 120 pixels = 20 characters
     f.anleitung = "aaaa bbbb cccc dddd eeee ffff\r\ngg\r\n" + std::string(25, 'x') + " yy";
     RecipeText view;
@@ -172,7 +174,7 @@ TEST(RecipeText, WrapsAndJustifiesInstructions)
 
 TEST(RecipeText, WrappingStopsAtTheEndOfTheLineStore)
 {
-    RecipeFields f;
+    Recipe f;
     for (int i = 0; i < 150; ++i)
         f.anleitung += "line\r\n";
     RecipeText view;
@@ -184,7 +186,7 @@ TEST(RecipeText, WrappingStopsAtTheEndOfTheLineStore)
 
 TEST(RecipeText, LayoutPlacesLinesAndFindsLinesAndTerms)
 {
-    RecipeFields f;
+    Recipe f;
     f.z = "    1";
     f.zmenge = "    4";
     f.kat = 1;
@@ -207,38 +209,40 @@ TEST(RecipeText, LayoutPlacesLinesAndFindsLinesAndTerms)
             return 1;
         return text == "coupe." ? 3 : (text == "Shake with ice. Serve in a coupe." ? 9 : -1);
     };
-    const std::vector<DrawItem> items = view.layout(kWidth, settings);
+    const TextLayout drawn = LayOut(view, kWidth, settings);
+    const std::vector<DrawItem> &items = drawn.items;
 
     // The first line is centred: "4 cl  White rum" is 15 characters = 90 pixels.
     ASSERT_FALSE(items.empty());
     EXPECT_EQ(items[0].text, "4 cl  White rum");
     EXPECT_EQ(items[0].x, (600 - 90) / 2);
     EXPECT_EQ(items[0].y, kTextMargin);
-    EXPECT_EQ(view.lines[0].left, 255);
-    EXPECT_EQ(view.lines[0].right, 345);
+    ASSERT_NE(drawn.drawn(0), nullptr);
+    EXPECT_EQ(drawn.drawn(0)->left, 255);
+    EXPECT_EQ(drawn.drawn(0)->right, 345);
     // The lone "A" is never drawn; the separator and the empty line neither.
     for (const DrawItem &item : items)
         EXPECT_NE(item.text, "A");
     // Found terms are marked for colour.
-    ASSERT_EQ(view.terms.size(), 2u);
-    EXPECT_EQ(view.terms[0].listIndex, 9);
-    EXPECT_EQ(view.terms[1].listIndex, 3);
-    const TermHit coupe = view.terms[1];
-    EXPECT_EQ(view.termAt(coupe.left, coupe.top, true), 3);
-    EXPECT_EQ(view.termAt(coupe.right, coupe.top, true), -1);
-    EXPECT_EQ(view.termAt(coupe.left, coupe.top, false), -1);
+    ASSERT_EQ(drawn.terms.size(), 2u);
+    EXPECT_EQ(drawn.terms[0].listIndex, 9);
+    EXPECT_EQ(drawn.terms[1].listIndex, 3);
+    const TermHit coupe = drawn.terms[1];
+    EXPECT_EQ(drawn.termAt(coupe.left, coupe.top, true), 3);
+    EXPECT_EQ(drawn.termAt(coupe.right, coupe.top, true), -1);
+    EXPECT_EQ(drawn.termAt(coupe.left, coupe.top, false), -1);
 
     // Line hit test: bounds excluded.
-    EXPECT_EQ(view.lineAt(kTextMargin), -1);
-    EXPECT_EQ(view.lineAt(kTextMargin + 1), 0);
-    EXPECT_EQ(view.lineAt(kTextMargin + 13), -1);
-    EXPECT_EQ(view.lineAt(kTextMargin + 14), 1);
-    EXPECT_EQ(view.lineAt(kTextMargin + 13 * view.categoryLine + 5), view.categoryLine);
+    EXPECT_EQ(drawn.lineAt(kTextMargin), -1);
+    EXPECT_EQ(drawn.lineAt(kTextMargin + 1), 0);
+    EXPECT_EQ(drawn.lineAt(kTextMargin + 13), -1);
+    EXPECT_EQ(drawn.lineAt(kTextMargin + 14), 1);
+    EXPECT_EQ(drawn.lineAt(kTextMargin + 13 * view.categoryLine + 5), view.categoryLine);
 }
 
 TEST(RecipeText, ScrollingStopsAtBothEnds)
 {
-    RecipeFields f;
+    Recipe f;
     for (int i = 0; i < 30; ++i)
         f.anleitung += "some words here\r\n";
     RecipeText view;
@@ -247,18 +251,19 @@ TEST(RecipeText, ScrollingStopsAtBothEnds)
     PaintSettings settings;
     settings.areaWidth = 600;
     settings.areaHeight = 13 * 10 + 40; // ten lines fit
-    view.layout(kWidth, settings);
-    EXPECT_EQ(view.lastDrawn, 9);
-    EXPECT_TRUE(view.scrollable());
+    TextLayout drawn = LayOut(view, kWidth, settings);
+    EXPECT_EQ(drawn.lastDrawn, 9);
+    EXPECT_TRUE(view.scrollable(drawn));
     EXPECT_FALSE(view.scrollUp());
     int steps = 0;
-    while (view.scrollDown()) {
-        view.layout(kWidth, settings);
+    while (view.scrollDown(drawn)) {
+        drawn = LayOut(view, kWidth, settings);
         ++steps;
     }
-    EXPECT_EQ(view.lastDrawn, view.lastLine);
+    EXPECT_EQ(drawn.lastDrawn, view.lastLine);
     EXPECT_EQ(steps, view.lastLine - 9);
-    EXPECT_EQ(view.lineAt(kTextMargin + 5), view.scrollOffset);
+    EXPECT_EQ(drawn.lineAt(kTextMargin + 5), view.scrollOffset);
+    EXPECT_TRUE(view.scrollable(drawn));
     while (view.scrollUp())
         ;
     EXPECT_EQ(view.scrollOffset, 0);
@@ -272,4 +277,41 @@ TEST(RecipeText, TermKeyDropsOneTrailingPunctuationOrPluralS)
     };
     for (const auto &[word, key] : cases)
         EXPECT_EQ(TermKey(word), key) << word;
+}
+
+TEST(RecipeText, ComposesARecordAsTheTablesHoldIt)
+{
+    tarvo::testing::FixtureDatabase fx;
+    fx.addIngredient(1, "White rum", 80, 0);
+    const int garnish = fx.addEntry(fx.db.garnishes(), "Lime wheel");
+    Recipe r;
+    r.name = "Daiquiri";
+    r.z = tarvo::testing::cells({1, 42});
+    r.zmenge = tarvo::testing::cells({6, 0});
+    r.kat = 2;
+    r.deko = garnish;
+    r.alk = 40;
+    r.mark = "1";
+    r.bild = "523";
+    const int record = fx.addRecipe(r);
+
+    ComposeContext ctx = TableLookups(fx.db);
+    ctx.categories = &kCategories;
+    ctx.ounces = false;
+    RecipeText view;
+    view.composeRecord(fx.db.recipes(), static_cast<std::uint32_t>(record), ctx);
+    const std::vector<std::string> expected = {
+        M + "6 cl  White rum", M + "not in the database!", "\r\n", M + "Alcohol content: 40 proof",
+        M + "Category: Highball", M + "Garnish: Lime wheel", M + "Quantity: 6 cl",
+    };
+    EXPECT_EQ(texts(view), expected);
+    EXPECT_TRUE(view.marked);
+    EXPECT_EQ(view.photoKey, "523");
+
+    // A record past the end composes as an empty recipe, not as the last one read.
+    view.composeRecord(fx.db.recipes(), 99, ctx);
+    EXPECT_EQ(texts(view), (std::vector<std::string>{"\r\n", M + "Alcohol content: 0 proof", M + "Category: ",
+                                                     M + "Quantity: 0 cl"}));
+    EXPECT_FALSE(view.marked);
+    EXPECT_EQ(view.photoKey, "");
 }

@@ -32,10 +32,10 @@ const PickList kIngredients = list({{"Aromatic bitters", 4}, {"Lime juice", 2}, 
 // 10.. instructions.
 RecipeText composed(const std::string &instructions, bool blockType, int areaWidth = 400)
 {
-    RecipeFields f;
+    Recipe f;
     f.z = "    1    2";
     f.zmenge = "    1    2";
-    f.rating = 2;
+    f.l1 = 2;
     f.alk = 80;
     f.kat = 1;
     f.gesch = 2;
@@ -57,7 +57,7 @@ RecipeText composed(const std::string &instructions, bool blockType, int areaWid
     return text;
 }
 
-std::vector<DrawItem> paint(RecipeText &text, bool markTerms, int areaHeight = 1000)
+TextLayout paint(const RecipeText &text, bool markTerms, int areaHeight = 1000)
 {
     PaintSettings ps;
     ps.areaWidth = 400;
@@ -66,7 +66,7 @@ std::vector<DrawItem> paint(RecipeText &text, bool markTerms, int areaHeight = 1
     ps.centerProperties = false;
     ps.markTerms = markTerms;
     ps.findTerm = [](const std::string &word) { return FindTerm(kTerms, word); };
-    return text.layout(kWidth, ps);
+    return LayOut(text, kWidth, ps);
 }
 
 } // namespace
@@ -122,13 +122,14 @@ TEST(ViewClick, MarkingAndClickFollowTheSameWholeNameRule)
     ps.markTerms = true;
     ps.findTerm = [&terms](const std::string &rest) { return FindTerm(terms, rest); };
     std::vector<std::string> marked;
-    for (const DrawItem &item : text.layout(kWidth, ps)) {
+    const TextLayout drawn = LayOut(text, kWidth, ps);
+    for (const DrawItem &item : drawn.items) {
         if (item.term)
             marked.push_back(item.text);
-        const int line = text.lineAt(item.y + 1);
+        const int line = drawn.lineAt(item.y + 1);
         if (line < text.firstInstructionLine)
             continue;
-        const ClickTarget click = ClickAt(text, item.x, item.y + 1, true, terms, kWidth);
+        const ClickTarget click = ClickAt(text, drawn, item.x, item.y + 1, true, terms, kWidth);
         // A marked word opens its term; any other word looks up the same rule and finds nothing here.
         if (item.term) {
             EXPECT_EQ(click.kind, ClickKind::Term) << item.text;
@@ -154,14 +155,14 @@ TEST(ViewClick, WordUnderThePointMatchesWhereThePaintDrawsIt)
     const std::string memo = "Squeeze the limes, add lime, then strain into a chilled glass and serve at once.";
     for (bool blockType : {false, true}) {
         RecipeText text = composed(memo, blockType, 240);
-        const std::vector<DrawItem> items = paint(text, true);
+        const TextLayout drawn = paint(text, true);
         ASSERT_GE(text.lastLine, 11) << "the paragraph must wrap";
         if (blockType) {
             ASSERT_NE(text.lines[10].gapWidth, 0) << "the first line must be justified";
         }
         int checked = 0;
-        for (const DrawItem &item : items) {
-            const int line = text.lineAt(item.y + 1);
+        for (const DrawItem &item : drawn.items) {
+            const int line = drawn.lineAt(item.y + 1);
             if (line < 10)
                 continue;
             // Its first and last pixel, and the gap after it, give the word.
@@ -179,11 +180,11 @@ TEST(ViewClick, WordUnderThePointMatchesWhereThePaintDrawsIt)
 TEST(ViewClick, HandCursorOverClickableLines)
 {
     RecipeText text = composed("Shake with ice and strain into Sours glasses.", false);
-    paint(text, true);
+    const TextLayout drawn = paint(text, true);
     ASSERT_EQ(text.lastIngredientLine, 1);
     ASSERT_EQ(text.garnishLine, 7);
     // "1 cl  White rum" is 15 characters: drawn from 20 to 110.
-    const int ingredientRight = text.lines[0].right;
+    const int ingredientRight = drawn.drawn(0)->right;
     ASSERT_EQ(ingredientRight, 110);
     const int sours = kTextMargin + kWidth("Shake with ice and strain into ");
     const struct {
@@ -205,13 +206,13 @@ TEST(ViewClick, HandCursorOverClickableLines)
         {21, 5, true, false},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(HandAt(text, c.x, c.y, c.markTerms), c.hand) << c.x << "," << c.y << " terms " << c.markTerms;
+        EXPECT_EQ(HandAt(text, drawn, c.x, c.y, c.markTerms), c.hand) << c.x << "," << c.y << " terms " << c.markTerms;
 }
 
 TEST(ViewClick, ClickTargetsFollowTheLineKinds)
 {
     RecipeText text = composed("Shake with ice and strain into Sours glasses. Add limes, then go slowly.", false, 600);
-    paint(text, true);
+    const TextLayout drawn = paint(text, true);
     const int sours = kTextMargin + kWidth("Shake with ice and strain into ");
     const int limes = kTextMargin + kWidth("Shake with ice and strain into Sours glasses. Add ");
     const int go = kTextMargin + kWidth("Shake with ice and strain into Sours glasses. Add limes, then ");
@@ -239,22 +240,30 @@ TEST(ViewClick, ClickTargetsFollowTheLineKinds)
         {20, 5, true, {}},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(ClickAt(text, c.x, c.y, c.markTerms, kTerms, kWidth), c.expected) << c.x << "," << c.y;
+        EXPECT_EQ(ClickAt(text, drawn, c.x, c.y, c.markTerms, kTerms, kWidth), c.expected) << c.x << "," << c.y;
 
     // A marked term with an empty term list is looked up as a word.
-    EXPECT_EQ(ClickAt(text, sours, rowY(10), true, PickList{}, kWidth), (ClickTarget{K::Word, 0, "Sours glasses. Add limes, then go slowly."}));
+    EXPECT_EQ(ClickAt(text, drawn, sours, rowY(10), true, PickList{}, kWidth), (ClickTarget{K::Word, 0, "Sours glasses. Add limes, then go slowly."}));
 }
 
 TEST(ViewClick, ScrolledViewHitsTheLinesDrawnAtThePoint)
 {
     RecipeText text = composed("Shake.", false);
     text.scrollOffset = 3;
-    paint(text, true, 80); // room for four lines: 3..6
-    EXPECT_EQ(text.lastDrawn, 6);
-    EXPECT_EQ(ClickAt(text, 300, rowY(0), true, kTerms, kWidth), ClickTarget{});            // rating
-    EXPECT_EQ(ClickAt(text, 300, rowY(1), true, kTerms, kWidth), (ClickTarget{ClickKind::Alcohol, 0, {}}));
-    EXPECT_EQ(ClickAt(text, 300, rowY(2), true, kTerms, kWidth), (ClickTarget{ClickKind::Category, 0, {}}));
-    EXPECT_EQ(ClickAt(text, 300, rowY(4), true, kTerms, kWidth), ClickTarget{}); // below the last drawn line
-    EXPECT_TRUE(HandAt(text, 300, rowY(1), true));
-    EXPECT_FALSE(HandAt(text, 20, rowY(4), true)); // the garnish is not drawn
+    const TextLayout drawn = paint(text, true, 80); // room for four lines: 3..6
+    EXPECT_EQ(drawn.lastDrawn, 6);
+    EXPECT_EQ(ClickAt(text, drawn, 300, rowY(0), true, kTerms, kWidth), ClickTarget{});            // rating
+    EXPECT_EQ(ClickAt(text, drawn, 300, rowY(1), true, kTerms, kWidth), (ClickTarget{ClickKind::Alcohol, 0, {}}));
+    EXPECT_EQ(ClickAt(text, drawn, 300, rowY(2), true, kTerms, kWidth), (ClickTarget{ClickKind::Category, 0, {}}));
+    EXPECT_EQ(ClickAt(text, drawn, 300, rowY(4), true, kTerms, kWidth), ClickTarget{}); // below the last drawn line
+    EXPECT_TRUE(HandAt(text, drawn, 300, rowY(1), true));
+    EXPECT_FALSE(HandAt(text, drawn, 20, rowY(4), true)); // the garnish is not drawn
+
+    // Another painter's layout (a preview from the top) answers for its own
+    // points only: the screen's targets stay where the screen drew them.
+    text.scrollOffset = 0;
+    const TextLayout preview = paint(text, true);
+    EXPECT_EQ(ClickAt(text, preview, 300, rowY(1), true, kTerms, kWidth), (ClickTarget{ClickKind::Ingredient, 2, {}}));
+    text.scrollOffset = 3;
+    EXPECT_EQ(ClickAt(text, drawn, 300, rowY(1), true, kTerms, kWidth), (ClickTarget{ClickKind::Alcohol, 0, {}}));
 }

@@ -78,6 +78,7 @@ public:
     MainWindow &main() { return program->mainWindow(); }
     RecipeTextArea *area() { return viewOf(main())->textArea; }
     const view::RecipeText &text() { return viewOf(main())->text(); }
+    const view::TextLayout &layout() { return viewOf(main())->shownLayout(); }
 
     // Applies the options, selects list entry `index` and paints the view.
     bool showRecipe(int index)
@@ -88,23 +89,21 @@ public:
         listOf(main())->select(index);
         main().showCurrentAgain();
         area()->repaint();
-        return text().lastDrawn >= 0;
+        return layout().lastDrawn >= 0;
     }
 
     // The middle of line `line` as drawn, at x.
     QPoint linePoint(int line, int x)
     {
-        int top = view::kTextMargin;
-        for (int i = text().scrollOffset; i < line; ++i)
-            top += text().lines.at(i).height;
-        return QPoint(x, top + text().lines.at(line).height / 2);
+        const view::DrawnLine *drawn = layout().drawn(line);
+        return drawn ? QPoint(x, drawn->top + drawn->height / 2) : QPoint(x, -1);
     }
 
     // A point inside `word` of the instructions (its first occurrence).
     QPoint wordPoint(const std::string &word)
     {
         const view::TextWidth width = widthIn(viewOf(main())->settings().font);
-        for (int line = text().firstInstructionLine; line <= text().lastDrawn; ++line) {
+        for (int line = text().firstInstructionLine; line <= layout().lastDrawn; ++line) {
             const std::string &t = text().lines[line].text;
             const std::size_t at = (" " + t + " ").find(" " + word + " ");
             if (at != std::string::npos)
@@ -243,11 +242,12 @@ void ViewInteractionTest::handCursorOverClickableLines()
     Session s;
     QVERIFY(s.program);
     QVERIFY(s.showRecipe(0));
-    const view::RecipeText &t = s.text();
-    const int rumRight = t.lines[0].right;
-    const int garnishRight = t.lines[8].right;
-    QVERIFY(!t.terms.empty());
-    const view::TermHit shake = t.terms.front();
+    const view::TextLayout &drawn = s.layout();
+    QVERIFY(drawn.drawn(0) && drawn.drawn(8));
+    const int rumRight = drawn.drawn(0)->right;
+    const int garnishRight = drawn.drawn(8)->right;
+    QVERIFY(!drawn.terms.empty());
+    const view::TermHit shake = drawn.terms.front();
 
     const struct {
         QPoint at;
@@ -314,7 +314,7 @@ void ViewInteractionTest::wordsAreLookedUpAmongIngredientsAndTerms()
     // With term marking off a term is still found through the word lookup.
     s.program->context().options.markTerms = 0;
     QVERIFY(s.showRecipe(0));
-    QVERIFY(s.text().terms.empty());
+    QVERIFY(s.layout().terms.empty());
     const Opened shake = s.click(s.wordPoint("Shake"));
     QCOMPARE(shake.what, Opens::DictionaryEntry);
     QCOMPARE(shake.heading, QStringLiteral("Shake"));
@@ -339,7 +339,7 @@ void ViewInteractionTest::scrolledViewHitsTheLinesDrawnAtThePoint()
     // A short window, so that the text scrolls.
     s.main().resize(700, 430);
     QVERIFY(s.showRecipe(0));
-    QTRY_VERIFY(s.text().lastDrawn < s.text().lastLine);
+    QTRY_VERIFY(s.layout().lastDrawn < s.text().lastLine);
     const QPoint top = s.linePoint(0, 30);
     QCOMPARE(s.click(top).what, Opens::IngredientInfo);
 

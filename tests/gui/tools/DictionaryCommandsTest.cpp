@@ -178,7 +178,7 @@ private slots:
         main.show();
         main.reapplyOptions(false);
         viewOf(main)->textArea->grab();
-        QVERIFY(!viewOf(main)->text().terms.empty());
+        QVERIFY(!viewOf(main)->shownLayout().terms.empty());
     }
 };
 
