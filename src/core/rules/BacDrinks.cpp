@@ -1,6 +1,8 @@
 #include "core/rules/BacDrinks.h"
 
 #include "core/records/Database.h"
+#include "core/rules/Bac.h"
+#include "core/rules/RecipeIngredients.h"
 
 #include <algorithm>
 #include <iterator>
@@ -32,6 +34,23 @@ std::vector<PickEntry> ReadRecipeEntries(Database &db)
     table.setFastSequential(false);
     std::stable_sort(entries.begin(), entries.end(), sortsBefore);
     return entries;
+}
+
+std::optional<BacDrink> BacDrinkOf(Database &db, int entryData)
+{
+    if (!db.isOpen() || entryData <= 0)
+        return std::nullopt;
+    if (entryData < kBacIngredientBase) {
+        RecipeTable &re = db.recipes();
+        if (!re.table().go(static_cast<std::uint32_t>(entryData)))
+            return std::nullopt;
+        const int proof = re.alk();
+        return BacDrink{proof, LiquidTotal(CurrentRecipeIngredients(db))};
+    }
+    IngredientTable &zu = db.ingredients();
+    if (!zu.seekCode(entryData - kBacIngredientBase))
+        return std::nullopt;
+    return BacDrink{zu.alkohol(), bac::ServingSize(zu.menge())};
 }
 
 void SetBacRecipes(PickList &drinks, std::vector<PickEntry> recipes)

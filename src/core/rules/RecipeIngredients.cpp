@@ -19,4 +19,11 @@ std::vector<RecipeIngredient> CurrentRecipeIngredients(Database &db)
     return LookUpIngredients(DecodeIngredients(re.z(), re.zmenge()), IngredientLookupIn(db.ingredients()));
 }
 
+std::vector<RecipeIngredient> RecipeIngredientsAt(Database &db, int record)
+{
+    if (!db.isOpen() || record <= 0 || !db.recipes().table().go(static_cast<std::uint32_t>(record)))
+        return {};
+    return CurrentRecipeIngredients(db);
+}
+
 } // namespace tarvo

@@ -15,5 +15,8 @@ IngredientLookup IngredientLookupIn(IngredientTable &zu);
 
 // The ingredient slots of RE's current record with their names and kinds from ZU.
 std::vector<RecipeIngredient> CurrentRecipeIngredients(Database &db);
+// Those of record `record` of RE; none when the tables are closed or the
+// record cannot be reached.
+std::vector<RecipeIngredient> RecipeIngredientsAt(Database &db, int record);
 
 } // namespace tarvo

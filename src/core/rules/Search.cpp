@@ -3,6 +3,9 @@
 
 #include "core/quantity/Quantity.h"
 #include "core/records/Database.h"
+#include "core/rules/PickLists.h"
+
+#include <algorithm>
 
 namespace tarvo {
 
@@ -209,6 +212,14 @@ std::vector<RecipeMatch> ListRecipes(Database &db, const HomeBarTest *test)
             matches.push_back({static_cast<int>(table.recNo()), re.name()});
     table.setFastSequential(false);
     return matches;
+}
+
+std::vector<RecipeMatch> SortedByName(std::vector<RecipeMatch> recipes)
+{
+    std::stable_sort(recipes.begin(), recipes.end(), [](const RecipeMatch &a, const RecipeMatch &b) {
+        return CompareIgnoringCase(a.name, b.name) < 0;
+    });
+    return recipes;
 }
 
 Result<SearchOutcome> RunSearch(Database &db, const std::string &expression, const HomeBarTest *test,

@@ -127,6 +127,9 @@ struct RecipeMatch {
 // The recipes of RE that pass its current query (deleted ones hidden), in
 // table order; with a home bar test only those that pass it too.
 std::vector<RecipeMatch> ListRecipes(Database &db, const HomeBarTest *test = nullptr);
+// A listing as the recipe list shows it: by name ignoring case
+// (CompareIgnoringCase), equal names in the listing's order.
+std::vector<RecipeMatch> SortedByName(std::vector<RecipeMatch> recipes);
 
 struct SearchOutcome {
     // Recipes found: -1 when there was nothing to search for (empty

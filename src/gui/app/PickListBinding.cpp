@@ -45,6 +45,15 @@ int entryData(const QListWidget *widget, int row)
     return item ? item->data(kEntryDataRole).toInt() : 0;
 }
 
+int prefixRow(const QListWidget *widget, const QString &prefix, int start)
+{
+    std::vector<PickEntry> entries;
+    entries.reserve(static_cast<std::size_t>(widget->count()));
+    for (int row = 0; row < widget->count(); ++row)
+        entries.push_back({toWindows1252(widget->item(row)->text()), row});
+    return FindPrefix(entries, toWindows1252(prefix), start);
+}
+
 bool PickListBinding::sync(QListWidget *widget)
 {
     if (m_loaded == m_list->revision())

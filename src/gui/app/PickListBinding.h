@@ -7,8 +7,9 @@
 
 #include <Qt>
 
-class QListWidget;
 class QComboBox;
+class QListWidget;
+class QString;
 
 namespace tarvo {
 
@@ -38,6 +39,9 @@ private:
 void fillListWidget(QListWidget *widget, const std::vector<PickEntry> &entries);
 // The number the entry in `row` carries; 0 outside the list.
 int entryData(const QListWidget *widget, int row);
+// Type-ahead: the row of the first entry beginning with `prefix` (ignoring
+// case, by FindPrefix), looking from row `start` and wrapping round; -1 when none.
+int prefixRow(const QListWidget *widget, const QString &prefix, int start = 0);
 
 // Runs the pick-list refresh of one kind on the program's lists (with the
 // wait cursor for the ingredients, which walk a whole table).

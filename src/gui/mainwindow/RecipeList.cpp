@@ -1,6 +1,8 @@
 #include "gui/mainwindow/RecipeList.h"
 
+#include "core/rules/PickLists.h"
 #include "core/rules/Search.h"
+#include "gui/app/PickListBinding.h"
 #include "gui/app/Windows1252.h"
 #include "gui/dialogs/DialogFrame.h"
 
@@ -17,11 +19,6 @@
 namespace tarvo {
 
 namespace {
-
-bool lessByName(const QString &a, const QString &b)
-{
-    return QString::compare(a, b, Qt::CaseInsensitive) < 0;
-}
 
 QListWidgetItem *makeItem(const QString &name, int record)
 {
@@ -91,23 +88,13 @@ RecipeList::RecipeList(QWidget *parent)
 
 int RecipeList::fill(const std::vector<RecipeMatch> &recipes)
 {
-    struct Entry {
-        QString name;
-        int record;
-    };
-    std::vector<Entry> entries;
-    entries.reserve(recipes.size());
-    for (const RecipeMatch &r : recipes)
-        entries.push_back({fromWindows1252(r.name), r.record});
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const Entry &a, const Entry &b) { return lessByName(a.name, b.name); });
-
+    const std::vector<RecipeMatch> entries = SortedByName(recipes);
     recipeList->setUpdatesEnabled(false);
     {
         const QSignalBlocker blocker(recipeList);
         recipeList->clear();
-        for (const Entry &e : entries)
-            recipeList->addItem(makeItem(e.name, e.record));
+        for (const RecipeMatch &e : entries)
+            recipeList->addItem(makeItem(fromWindows1252(e.name), e.record));
     }
     recipeList->setUpdatesEnabled(true);
     select(entries.empty() ? -1 : 0);
@@ -118,8 +105,9 @@ int RecipeList::fill(const std::vector<RecipeMatch> &recipes)
 int RecipeList::addEntry(const QString &name, int record)
 {
     // After the last entry that does not sort after the new name.
+    const std::string sortName = toWindows1252(name);
     int place = 0;
-    while (place < count() && !lessByName(name, entryText(place)))
+    while (place < count() && CompareIgnoringCase(sortName, toWindows1252(entryText(place))) >= 0)
         ++place;
     recipeList->insertItem(place, makeItem(name, record));
     return place;
@@ -208,14 +196,9 @@ void RecipeList::incrementalSearch(const QString &text)
         return; // an emptied field keeps the selection
     // Like the platform's select-string request from entry 0: the search
     // starts at the second entry and wraps round to the first.
-    const int n = count();
-    for (int k = 1; k <= n; ++k) {
-        const int i = k % n;
-        if (entryText(i).startsWith(text, Qt::CaseInsensitive)) {
-            select(i);
-            return;
-        }
-    }
+    const int row = prefixRow(recipeList, text, 1);
+    if (row >= 0)
+        select(row);
 }
 
 void RecipeList::layout(int panelHeight, int toolbarHeight)

@@ -268,12 +268,10 @@ TypeAheadRoute BacAssistantDialog::typeAheadRoute()
 
 void BacAssistantDialog::searchTextChanged(const QString &text)
 {
-    for (int i = 0; i < availableList->count(); ++i) {
-        if (availableList->item(i)->text().startsWith(text, Qt::CaseInsensitive)) {
-            availableList->setCurrentRow(i);
-            availableList->scrollToItem(availableList->item(i));
-            return;
-        }
+    const int row = prefixRow(availableList, text);
+    if (row >= 0) {
+        availableList->setCurrentRow(row);
+        availableList->scrollToItem(availableList->item(row));
     }
 }
 
@@ -318,28 +316,14 @@ void BacAssistantDialog::addDrink()
     request.glasses = unitCombo->currentIndex() <= 0;
     request.ounces = ounces();
     request.decimalOunces = m_ctx.options.decimalOunces != 0;
-    Database &db = m_ctx.database;
-    const int data = drink->data(kEntryDataRole).toInt();
-    bool found = false;
-    if (data < kBacIngredientBase) {
-        found = db.isOpen() && data > 0 && db.recipes().table().go(static_cast<std::uint32_t>(data));
-        if (found) {
-            request.proof = db.recipes().alk();
-            request.glassVolume = LiquidTotal(CurrentRecipeIngredients(db));
-        }
-    } else {
-        IngredientTable &zu = db.ingredients();
-        found = db.isOpen() && zu.seekCode(data - kBacIngredientBase);
-        if (found) {
-            request.proof = zu.alkohol();
-            request.glassVolume = bac::ServingSize(zu.menge());
-        }
-    }
-    if (!found) {
+    const std::optional<BacDrink> poured = BacDrinkOf(m_ctx.database, drink->data(kEntryDataRole).toInt());
+    if (!poured) {
         // The entry's record has gone since the list was filled.
         message("You must first choose a drink from the left-hand list.");
         return;
     }
+    request.proof = poured->proof;
+    request.glassVolume = poured->glassVolume;
 
     const std::optional<bac::Portion> portion = bac::PortionOf(request);
     if (!portion) {

@@ -126,11 +126,9 @@ void QuantityCalculatorDialog::load(int record, const QString &name)
     outputUnitButtons[0]->setChecked(true);
     setCaptions();
 
-    Database &db = m_ctx.database;
     m_request = QuantityRequest{};
     m_request.recipeName = toWindows1252(name);
-    if (db.isOpen() && record > 0 && db.recipes().table().go(static_cast<std::uint32_t>(record)))
-        m_request.ingredients = CurrentRecipeIngredients(db);
+    m_request.ingredients = RecipeIngredientsAt(m_ctx.database, record);
     m_request.liquidTotal = LiquidTotal(m_request.ingredients);
     compute();
     updateMemoScrollBar();

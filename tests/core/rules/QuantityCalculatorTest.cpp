@@ -1,5 +1,8 @@
 #include "core/rules/QuantityCalculator.h"
 
+#include "RulesFixture.h"
+#include "core/rules/RecipeIngredients.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -175,4 +178,23 @@ TEST(QuantityCalculator, ClipboardText)
     result.headline = "2 glasses Martini";
     result.lines = "2.00 oz. Gin\r\nOlive\r\n";
     EXPECT_EQ(QuantityClipboardText(result), "2 glasses Martini\r\n\r\n2.00 oz. Gin\r\nOlive\r\n");
+}
+
+TEST(QuantityCalculator, ReadsTheIngredientsOfARecordAsTheTablesHoldThem)
+{
+    tarvo::testing::FixtureDatabase fx;
+    fx.addIngredient(1, "Gin", 80, kMeasureLiquid);
+    fx.addIngredient(2, "Olive", 0, kMeasurePieces);
+    Recipe martini;
+    martini.name = "Martini";
+    martini.z = tarvo::testing::cells({2, 1, 5});
+    martini.zmenge = tarvo::testing::cells({1, 6, 2});
+    const int record = fx.addRecipe(martini);
+    const std::vector<RecipeIngredient> expected = {
+        {"Olive", kMeasurePieces, 1}, {"Gin", kMeasureLiquid, 6}, {"not in the database!", kMeasureNone, 2}};
+    EXPECT_EQ(RecipeIngredientsAt(fx.db, record), expected);
+    EXPECT_TRUE(RecipeIngredientsAt(fx.db, 0).empty());
+    EXPECT_TRUE(RecipeIngredientsAt(fx.db, record + 1).empty());
+    ASSERT_TRUE(fx.db.close().ok());
+    EXPECT_TRUE(RecipeIngredientsAt(fx.db, record).empty());
 }

@@ -66,10 +66,7 @@ public:
         ASSERT_TRUE(table.commit().ok());
     }
 
-    TempDir dir;
-    Database db;
-
-private:
+    // Appends a record written by `write(view)` and commits; returns its number.
     template <typename View, typename Write>
     int append(View &view, Write write)
     {
@@ -79,6 +76,9 @@ private:
         EXPECT_TRUE(t.commit().ok());
         return static_cast<int>(t.recNo());
     }
+
+    TempDir dir;
+    Database db;
 };
 
 } // namespace tarvo::testing

@@ -405,3 +405,18 @@ TEST_F(SearchRun, AMalformedExpressionIsAnErrorAndLeavesNoQuery)
 }
 
 } // namespace
+
+TEST(RecipeListing, SortsByNameIgnoringCaseAndKeepsTheOrderOfEqualNames)
+{
+    const std::vector<RecipeMatch> listing = {
+        {1, "zombie"}, {2, "Martini"}, {3, "\xC4pfel Cooler"}, {4, "apple"}, {5, "MARTINI"}, {6, "\xE4pfel"},
+        {7, "Mart"},   {8, ""},
+    };
+    // Latin-1 letters fold like ASCII ones and sort after them, by their code.
+    const std::vector<RecipeMatch> expected = {
+        {8, ""},       {4, "apple"},  {7, "Mart"}, {2, "Martini"}, {5, "MARTINI"}, {1, "zombie"},
+        {6, "\xE4pfel"}, {3, "\xC4pfel Cooler"},
+    };
+    EXPECT_EQ(SortedByName(listing), expected);
+    EXPECT_TRUE(SortedByName({}).empty());
+}
