@@ -2,6 +2,7 @@
 // with its uniqueness check, and filling the ingredient lists from 1 500
 // ingredients as the ingredient list dialog opens.
 
+#include "BenchDatabase.h"
 #include "core/config/CategoryLists.h"
 #include "core/maintenance/RecipeEditing.h"
 #include "core/records/Database.h"
@@ -10,61 +11,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <random>
-#include <unistd.h>
-
 namespace {
 
 using namespace tarvo;
-
-// Generated tables in a directory of their own, removed afterwards.
-class GeneratedTables {
-public:
-    GeneratedTables(const char *tag, int ingredients, int recipes)
-        : m_dir(std::filesystem::temp_directory_path() / (std::string("tarvo-bench-") + tag + "-" + std::to_string(::getpid())))
-    {
-        std::filesystem::remove_all(m_dir);
-        std::filesystem::create_directories(m_dir);
-        Database::createAll(path());
-        if (!db.open(path()).ok())
-            return;
-        std::mt19937 random(42);
-        for (int code = 1; code <= ingredients; ++code) {
-            Ingredient i;
-            i.index = code;
-            i.name = "Ingredient " + std::to_string(random() % 100000) + " " + std::to_string(code);
-            i.alkohol = static_cast<int>(random() % 120);
-            i.kennung = static_cast<int>(random() % 5);
-            i.h1 = random() % 2;
-            xbase::appendRecord(db.ingredients().table(), [&] { return db.ingredients().write(i); });
-        }
-        std::uniform_int_distribution<int> count(2, 8), code(1, ingredients), quantity(1, 12);
-        for (int n = 0; n < recipes; ++n) {
-            std::vector<IngredientSlot> slots(static_cast<std::size_t>(count(random)));
-            for (IngredientSlot &s : slots)
-                s = {code(random), quantity(random)};
-            const EncodedIngredients cells = *EncodeIngredients(slots);
-            Recipe r;
-            r.name = "Recipe " + std::to_string(n);
-            r.z = cells.z;
-            r.zmenge = cells.zmenge;
-            r.kat = 1;
-            xbase::appendRecord(db.recipes().table(), [&] { return db.recipes().write(r, false); });
-        }
-    }
-    ~GeneratedTables()
-    {
-        db.close();
-        std::filesystem::remove_all(m_dir);
-    }
-    std::string path() const { return m_dir.string() + "/"; }
-
-    Database db;
-
-private:
-    std::filesystem::path m_dir;
-};
 
 RecipeDraft draft(const std::string &name)
 {
@@ -78,11 +27,12 @@ RecipeDraft draft(const std::string &name)
 // Edit and OK: the checks (a whole-table name comparison) and one commit.
 void BM_SaveEditedRecipeAmong5000(benchmark::State &state)
 {
-    GeneratedTables t("save-edit", 300, 5000);
+    bench::BenchDatabase t("save-edit");
+    t.generate(300, 5000);
     int round = 0;
     for (auto _ : state) {
         const RecipeDraft d = draft("Renamed " + std::to_string(round++));
-        const RecipeCheck check = CheckRecipe(t.db, d, 2500, t.path());
+        const RecipeCheck check = CheckRecipe(t.db, d, 2500, t.directory());
         const Result<int> saved = SaveRecipe(t.db, d, 2500, false, 12);
         if (!check.failure.empty() || !saved.ok())
             state.SkipWithError("the save was refused");
@@ -93,11 +43,12 @@ void BM_SaveEditedRecipeAmong5000(benchmark::State &state)
 // the append. Each new record is deleted again outside the timing.
 void BM_SaveNewRecipeAs5000th(benchmark::State &state)
 {
-    GeneratedTables t("save-new", 300, 4999);
+    bench::BenchDatabase t("save-new");
+    t.generate(300, 4999);
     int round = 0;
     for (auto _ : state) {
         const RecipeDraft d = draft("New " + std::to_string(round++));
-        const RecipeCheck check = CheckRecipe(t.db, d, 0, t.path());
+        const RecipeCheck check = CheckRecipe(t.db, d, 0, t.directory());
         const Result<int> saved = SaveRecipe(t.db, d, 0, false, 12);
         if (!check.failure.empty() || !saved.ok()) {
             state.SkipWithError("the save was refused");
@@ -113,7 +64,8 @@ void BM_SaveNewRecipeAs5000th(benchmark::State &state)
 // of the program rebuilt from ZU.
 void BM_IngredientListsFrom1500(benchmark::State &state)
 {
-    GeneratedTables t("ingredients", 1500, 0);
+    bench::BenchDatabase t("ingredients");
+    t.generate(1500, 0);
     PickLists lists;
     const CategoryLists names;
     for (auto _ : state)
