@@ -28,22 +28,7 @@ struct Installation {
         shared = root.filePath(QStringLiteral("share/tarvo/"));
     }
 
-    QByteArray sharedHash() const
-    {
-        QCryptographicHash hash(QCryptographicHash::Sha256);
-        QDirIterator it(shared, QDir::Files, QDirIterator::Subdirectories);
-        QStringList files;
-        while (it.hasNext())
-            files << it.next();
-        files.sort();
-        for (const QString &f : files) {
-            QFile file(f);
-            file.open(QIODevice::ReadOnly);
-            hash.addData(f.toUtf8());
-            hash.addData(file.readAll());
-        }
-        return hash.result();
-    }
+    QByteArray sharedHash() const { return ProgramFixture::treeHash(shared); }
 
     std::unique_ptr<Program> start(const QString &dataHome)
     {

@@ -1,10 +1,8 @@
 // The finding commands driven through the main window: search, clear, home bar.
 #include "../mainwindow/MainWindowParts.h"
 #include "../mainwindow/ModalDriver.h"
-#include "../mainwindow/ProgramFixture.h"
+#include "../mainwindow/RunningProgram.h"
 #include "../tools/ToolsFixture.h"
-#include "gui/app/AppContext.h"
-#include "gui/app/Program.h"
 #include "gui/dialogs/MessageDialog.h"
 #include "gui/mainwindow/MainWindow.h"
 
@@ -32,27 +30,19 @@ tarvo::Recipe withCode(tarvo::Recipe r, int canr)
 // A program on a fixture with white rum (1), lime juice (2), crushed ice (3)
 // and egg (4), every message box noted as "caption|text" and answered Yes.
 // Daiquiri carries the assistant code 1111, Lime on ice 2131, Rum flip none.
-struct Run {
+struct Run : RunningProgram {
     explicit Run(ProgramFixture &fx)
+        : RunningProgram(withRecipes(fx))
+    {
+    }
+    ~Run() { stop(); } // while the recorded sounds are still there
+    static ProgramFixture &withRecipes(ProgramFixture &fx)
     {
         fx.addRecipes({withCode(ProgramFixture::recipe("Daiquiri", {{1, 5}, {2, 2}}), 1111),
                        withCode(ProgramFixture::recipe("Lime on ice", {{2, 4}, {3, 1}}), 2131),
                        ProgramFixture::recipe("Rum flip", {{1, 5}, {4, 1}})});
-        StartOptions options;
-        options.executableDir = fx.dir.path();
-        options.settingsFile = fx.settingsFile();
-        options.message = [](const QString &, const QString &) {};
-        program = Program::start(options);
-        if (program)
-            program->show();
+        return fx;
     }
-    ~Run()
-    {
-        if (program)
-            program->mainWindow().close();
-    }
-    MainWindow &main() { return program->mainWindow(); }
-    AppContext &ctx() { return program->context(); }
 
     // Sounds and spoken clips are recorded instead of played; the files the
     // assistant plays exist (the portable layout keeps them in DATA/).
@@ -84,7 +74,6 @@ struct Run {
         actionOf(main(), id)->trigger();
     }
 
-    std::unique_ptr<Program> program;
     std::unique_ptr<SoundEffects> sounds;
     RecordingOutput *output = nullptr;
     QStringList messages;

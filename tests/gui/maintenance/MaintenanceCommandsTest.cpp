@@ -3,9 +3,8 @@
 #include "MaintenanceFixture.h"
 
 #include "../mainwindow/MainWindowParts.h"
+#include "../mainwindow/RunningProgram.h"
 
-#include "gui/app/Program.h"
-#include "gui/mainwindow/MainWindow.h"
 #include "gui/mainwindow/RecipeList.h"
 #include "gui/mainwindow/RecipeView.h"
 
@@ -19,24 +18,8 @@ using namespace tarvo;
 
 namespace {
 
-struct Running {
-    explicit Running(ProgramFixture &fx)
-    {
-        StartOptions options;
-        options.executableDir = fx.dir.path();
-        options.settingsFile = fx.settingsFile();
-        options.message = [](const QString &, const QString &) {};
-        program = Program::start(options);
-        if (program)
-            program->show();
-    }
-    ~Running()
-    {
-        if (program)
-            program->mainWindow().close();
-    }
-    MainWindow &main() { return program->mainWindow(); }
-    AppContext &ctx() { return program->context(); }
+struct Running : RunningProgram {
+    using RunningProgram::RunningProgram;
     QAction *action(const char *id) { return actionOf(main(), id); }
     RecipeList &list() { return *listOf(main()); }
     QString shown() { return viewOf(main())->shownName(); }
@@ -62,7 +45,6 @@ struct Running {
             out << list->item(i)->text();
         return out;
     }
-    std::unique_ptr<Program> program;
 };
 
 void addLine(QWidget &editor, const QString &ingredient, const QString &quantity)

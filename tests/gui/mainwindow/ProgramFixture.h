@@ -40,19 +40,24 @@ public:
     QString settingsFile() const { return dir.filePath(QStringLiteral("settings.ini")); }
 
     // A hash over the names and bytes of every file below DATA/.
-    QByteArray dataHash() const
+    QByteArray dataHash() const { return treeHash(qdata()); }
+
+    // A hash over the names and bytes of every file below `folder`.
+    static QByteArray treeHash(const QString &folder)
     {
         QCryptographicHash hash(QCryptographicHash::Sha256);
-        QDirIterator it(qdata(), QDir::Files, QDirIterator::Subdirectories);
+        QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
         QStringList files;
         while (it.hasNext())
             files << it.next();
         files.sort();
         for (const QString &f : files) {
             QFile file(f);
-            file.open(QIODevice::ReadOnly);
             hash.addData(f.toUtf8());
-            hash.addData(file.readAll());
+            if (file.open(QIODevice::ReadOnly))
+                hash.addData(file.readAll());
+            else
+                hash.addData(QByteArrayLiteral("(unreadable)"));
         }
         return hash.result();
     }

@@ -1,0 +1,40 @@
+// A program started on a fixture's program directory, shown, closed at the end.
+#pragma once
+
+#include "ProgramFixture.h"
+
+#include "gui/app/AppContext.h"
+#include "gui/app/Program.h"
+#include "gui/mainwindow/MainWindow.h"
+
+#include <QString>
+
+#include <memory>
+
+struct RunningProgram {
+    explicit RunningProgram(ProgramFixture &fx)
+    {
+        tarvo::StartOptions options;
+        options.executableDir = fx.dir.path();
+        options.settingsFile = fx.settingsFile();
+        options.message = [](const QString &, const QString &) {};
+        program = tarvo::Program::start(options);
+        if (program)
+            program->show();
+    }
+    ~RunningProgram() { stop(); }
+    // Closes the main window (as the user would) and ends the program.
+    void stop()
+    {
+        if (program)
+            program->mainWindow().close();
+        program.reset();
+    }
+    RunningProgram(const RunningProgram &) = delete;
+    RunningProgram &operator=(const RunningProgram &) = delete;
+
+    tarvo::MainWindow &main() { return program->mainWindow(); }
+    tarvo::AppContext &ctx() { return program->context(); }
+
+    std::unique_ptr<tarvo::Program> program;
+};
