@@ -20,18 +20,9 @@
 
 using namespace tarvo;
 using namespace tarvo::backup;
-using tarvo::testing::TempDir;
-using tarvo::testing::RestoreScene;
-using tarvo::testing::makeBackupSet;
-using tarvo::testing::makeDataDirectory;
-using tarvo::testing::sameFiles;
-using tarvo::testing::writeFiles;
-using tarvo::testing::setSnapshot;
-using tarvo::testing::snapshot;
+using namespace tarvo::testing;
 
 namespace {
-
-using tarvo::testing::Files;
 
 // Rounds whose kill must land before the run finished, and a bound on all rounds.
 constexpr int kKillsMidway = 40;

@@ -13,12 +13,7 @@
 
 using namespace tarvo;
 using namespace tarvo::backup;
-using tarvo::testing::TempDir;
-using tarvo::testing::makeBackupSet;
-using tarvo::testing::makeDataDirectory;
-using tarvo::testing::setSnapshot;
-using tarvo::testing::sameFiles;
-using tarvo::testing::snapshot;
+using namespace tarvo::testing;
 
 namespace {
 

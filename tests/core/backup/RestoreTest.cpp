@@ -15,10 +15,7 @@
 
 using namespace tarvo;
 using namespace tarvo::backup;
-using tarvo::testing::TempDir;
-using tarvo::testing::setSnapshot;
-using tarvo::testing::sameFiles;
-using tarvo::testing::snapshot;
+using namespace tarvo::testing;
 
 namespace {
 
