@@ -4,6 +4,7 @@
 #include "gui/app/Windows1252.h"
 #include "gui/dialogs/DialogEnvironment.h"
 #include "gui/dialogs/FormControls.h"
+#include "gui/finding/WizardLayout.h"
 
 #include <QButtonGroup>
 #include <QLabel>
@@ -21,7 +22,6 @@ constexpr int kLastPage = 5;
 constexpr int kPageClip[] = {13, 11, 14, 10, 18, 12};
 constexpr int kPagePicture[] = {1, 2, 3, 4, 5, 1};
 const char *const kAnswerNames[] = {"a", "b", "c", "d"};
-const QString kNext = QStringLiteral("&Next >>>");
 
 } // namespace
 
@@ -33,39 +33,25 @@ CocktailAssistantDialog::CocktailAssistantDialog(PlayVoice playVoice, DialogEnvi
     setWindowTitle(QStringLiteral("Cocktail Assistant"));
     setHelpContext(kHelpContext);
     useFormFont();
-    setClientSize(510, 330);
-
-    m_picture = new QLabel(this);
-    m_picture->setGeometry(20, 34, 150, 250);
-    // Drawn at the frame's size, so the pictures grow with the display's resolution.
-    m_picture->setScaledContents(true);
-
-    m_pages = new QStackedWidget(this);
-    m_pages->setObjectName(QStringLiteral("note"));
-    m_pages->setGeometry(186, 34, 304, 250);
-    m_pages->addWidget(buildTextPage(
+    m_wizard = layOutWizard(*this, "note", "zurueckbutton", "weiterbutton", QStringLiteral("Cancel"));
+    m_wizard.pages->addWidget(buildTextPage(
         QStringLiteral("In order to help you choose the right drinks, the Cocktail Assistant will now ask you some "
                        "questions.\n\nClick \"Next\" to proceed to the first question.")));
     for (std::size_t q = 0; q < m_answers.size(); ++q)
-        m_pages->addWidget(buildQuestionPage(q));
-    m_pages->addWidget(buildTextPage(
+        m_wizard.pages->addWidget(buildQuestionPage(q));
+    m_wizard.pages->addWidget(buildTextPage(
         QStringLiteral("Click \"Start\" and the Cocktail Assistant will find the right drinks for you.\n\nThe Recipe "
                        "List contains all suggestions which were compiled from the information given.")));
-    connect(m_pages, &QStackedWidget::currentChanged, this, &CocktailAssistantDialog::pageChanged);
+    connect(m_wizard.pages, &QStackedWidget::currentChanged, this, &CocktailAssistantDialog::pageChanged);
 
-    m_back = formButton(QStringLiteral("<<< &Back"), "zurueckbutton", this, QRect(230, 296, 80, 25));
-    m_next = formButton(kNext, "weiterbutton", this, QRect(316, 296, 80, 25));
-    m_next->setDefault(true);
-    auto *cancel = formButton(QStringLiteral("Cancel"), "OkButton", this, QRect(410, 296, 80, 25));
-    connect(m_back, &QPushButton::clicked, this, &CocktailAssistantDialog::goBack);
-    connect(m_next, &QPushButton::clicked, this, &CocktailAssistantDialog::goNext);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_wizard.back, &QPushButton::clicked, this, &CocktailAssistantDialog::goBack);
+    connect(m_wizard.next, &QPushButton::clicked, this, &CocktailAssistantDialog::goNext);
 }
 
 QWidget *CocktailAssistantDialog::buildTextPage(const QString &content)
 {
     auto *page = new QWidget;
-    wrappedText(QStringLiteral("Tarvo Cocktails - Cocktail Assistant"), page, QRect(0, 0, 304, 20), true);
+    wrappedText(QStringLiteral("Tarvo Cocktails - Cocktail Assistant"), page, QRect(0, 0, kWizardPageWidth, 20), true);
     wrappedText(content, page, QRect(0, 34, 300, 200));
     return page;
 }
@@ -74,7 +60,7 @@ QWidget *CocktailAssistantDialog::buildQuestionPage(std::size_t question)
 {
     const AssistantQuestion &q = AssistantQuestions()[question];
     auto *page = new QWidget;
-    wrappedText(fromWindows1252(q.title), page, QRect(0, 0, 304, 20), true);
+    wrappedText(fromWindows1252(q.title), page, QRect(0, 0, kWizardPageWidth, 20), true);
     wrappedText(fromWindows1252(q.question), page, QRect(0, 34, 300, 36));
     auto *group = new QButtonGroup(page);
     for (std::size_t a = 0; a < q.answers.size(); ++a) {
@@ -99,32 +85,32 @@ AssistantAnswers CocktailAssistantDialog::answers() const
 
 void CocktailAssistantDialog::goNext()
 {
-    const int page = m_pages->currentIndex();
+    const int page = m_wizard.pages->currentIndex();
     if (page == kLastPage) {
         accept();
         return;
     }
-    m_back->setEnabled(true);
+    m_wizard.back->setEnabled(true);
     if (page + 1 == kLastPage)
-        m_next->setText(QStringLiteral("&Start"));
-    m_pages->setCurrentIndex(page + 1);
+        m_wizard.next->setText(QStringLiteral("&Start"));
+    m_wizard.pages->setCurrentIndex(page + 1);
 }
 
 void CocktailAssistantDialog::goBack()
 {
-    const int page = m_pages->currentIndex();
+    const int page = m_wizard.pages->currentIndex();
     if (page == 0)
         return;
     if (page == kLastPage)
-        m_next->setText(kNext);
+        m_wizard.next->setText(QStringLiteral("&Next >>>"));
     if (page - 1 == 0)
-        m_back->setEnabled(false);
-    m_pages->setCurrentIndex(page - 1);
+        m_wizard.back->setEnabled(false);
+    m_wizard.pages->setCurrentIndex(page - 1);
 }
 
 void CocktailAssistantDialog::pageChanged(int page)
 {
-    showPicture(page);
+    showPicture(*m_wizard.picture, m_pictures[std::size_t(kPagePicture[page] - 1)]);
     if (!m_voiceOn)
         return;
     update();
@@ -134,34 +120,24 @@ void CocktailAssistantDialog::pageChanged(int page)
         m_voiceOn = false;
 }
 
-void CocktailAssistantDialog::showPicture(int page)
-{
-    const QPixmap &picture = m_pictures[std::size_t(kPagePicture[page] - 1)];
-    // A picture that could not be read leaves its frame empty.
-    if (picture.isNull())
-        m_picture->clear();
-    else
-        m_picture->setPixmap(picture);
-}
-
 void CocktailAssistantDialog::showEvent(QShowEvent *event)
 {
     for (std::size_t i = 0; i < m_pictures.size(); ++i)
         m_pictures[i] = QPixmap(environment().dataDirectory + QStringLiteral("c%1.bmp").arg(i + 1));
     SkinnedDialog::showEvent(event);
     m_voiceOn = true;
-    m_next->setText(kNext);
-    m_back->setEnabled(false);
-    m_next->setFocus();
-    if (m_pages->currentIndex() != 0)
-        m_pages->setCurrentIndex(0); // runs the page change
+    m_wizard.next->setText(QStringLiteral("&Next >>>"));
+    m_wizard.back->setEnabled(false);
+    m_wizard.next->setFocus();
+    if (m_wizard.pages->currentIndex() != 0)
+        m_wizard.pages->setCurrentIndex(0); // runs the page change
     else
         pageChanged(0);
 }
 
 void CocktailAssistantDialog::hideEvent(QHideEvent *event)
 {
-    m_picture->clear();
+    m_wizard.picture->clear();
     m_pictures = {};
     SkinnedDialog::hideEvent(event);
 }

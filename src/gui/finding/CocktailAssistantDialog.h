@@ -3,6 +3,7 @@
 
 #include "core/rules/CocktailAssistant.h"
 #include "gui/dialogs/SkinnedDialog.h"
+#include "gui/finding/WizardLayout.h"
 
 #include <array>
 #include <functional>
@@ -11,7 +12,6 @@
 
 class QButtonGroup;
 class QLabel;
-class QStackedWidget;
 
 namespace tarvo {
 
@@ -41,14 +41,10 @@ private:
     void goNext();
     void goBack();
     void pageChanged(int page);
-    void showPicture(int page);
 
     PlayVoice m_playVoice;
-    QLabel *m_picture;
-    QStackedWidget *m_pages;
+    WizardLayout m_wizard;
     std::array<QButtonGroup *, 4> m_answers{};
-    QPushButton *m_back;
-    QPushButton *m_next;
     std::array<QPixmap, 5> m_pictures; // c1 .. c5, held while the dialog is shown
     bool m_voiceOn = true;             // off after the last page was reached
 };

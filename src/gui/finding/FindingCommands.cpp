@@ -11,6 +11,7 @@
 #include "gui/finding/CocktailAssistantDialog.h"
 #include "gui/finding/HomeBarDialog.h"
 #include "gui/finding/SearchCriteriaDialog.h"
+#include "gui/finding/ShoppingAssistantDialog.h"
 #include "gui/mainwindow/CommandTable.h"
 #include "gui/mainwindow/RecipeBrowser.h"
 
@@ -38,9 +39,13 @@ FindingCommands::FindingCommands(AppContext &ctx, RecipeBrowser &browser, Messag
                                                       ctx.dirs.data + "FILTER.CFG", ctx.readOnly, messages,
                                                       ctx.dialogs, &window))
     , m_homeBar(std::make_unique<HomeBarDialog>(
-          ctx.pickLists, ctx.database.ingredients(), messages, [] {}, [] { return false; }, ctx.dialogs, &window))
+          ctx.pickLists, ctx.database.ingredients(), messages, [this] { runShoppingAssistant(); },
+          [this] { return m_shopping->isVisible(); }, ctx.dialogs, &window))
     , m_assistant(std::make_unique<CocktailAssistantDialog>([this](int clip) { play(true, clip); }, ctx.dialogs,
                                                             &window))
+    , m_shopping(std::make_unique<ShoppingAssistantDialog>(
+          ctx.database, ctx.pickLists.homeBars, messages, [this] { setUpHomeBar(); },
+          [this] { return m_homeBar->isVisible(); }, ctx.dialogs, &window))
 {
     commands.add({
         {"SucheAn", "&Define search criteria", QKeySequence(Qt::Key_F11), 2310, 3, [this] { defineSearch(); }},
@@ -49,7 +54,8 @@ FindingCommands::FindingCommands(AppContext &ctx, RecipeBrowser &browser, Messag
          [this] { runCocktailAssistant(); }},
         {"Hausbareinrichten", "Setup &Home Bar", QKeySequence(Qt::CTRL | Qt::Key_H), 2420, 5,
          [this] { setUpHomeBar(); }},
-        {"Einkaufsassistent", "&Shopping Assistant", QKeySequence(Qt::CTRL | Qt::Key_S), 2440},
+        {"Einkaufsassistent", "&Shopping Assistant", QKeySequence(Qt::CTRL | Qt::Key_S), 2440, 0,
+         [this] { runShoppingAssistant(); }},
     });
     commands.addTypeAheadRoute(m_homeBar->typeAheadRoute());
 }
@@ -146,6 +152,11 @@ void FindingCommands::runCocktailAssistant()
     m_browser.showListing(*outcome->listing);
     m_browser.showCurrentAgain();
     play(false, kSuggestionSound);
+}
+
+void FindingCommands::runShoppingAssistant()
+{
+    m_browser.execModal(*m_shopping);
 }
 
 } // namespace tarvo

@@ -14,9 +14,10 @@ class HomeBarDialog;
 class MessageDialog;
 class RecipeBrowser;
 class SearchCriteriaDialog;
+class ShoppingAssistantDialog;
 
-// Owns the search criteria dialog, the home bar dialog and the cocktail
-// assistant, and adds the search, home bar and assistant commands.
+// Owns the search criteria dialog, the home bar dialog and the two
+// assistants, and adds the search, home bar and assistant commands.
 class FindingCommands {
 public:
     // The windows are children of `window`, which they centre on.
@@ -32,6 +33,7 @@ private:
     void clearSearch();
     void setUpHomeBar();
     void runCocktailAssistant();
+    void runShoppingAssistant();
     // A sound effect, or a spoken clip when `voice`, as the options allow.
     void play(bool voice, int n);
 
@@ -42,6 +44,7 @@ private:
     std::unique_ptr<SearchCriteriaDialog> m_search;
     std::unique_ptr<HomeBarDialog> m_homeBar;
     std::unique_ptr<CocktailAssistantDialog> m_assistant;
+    std::unique_ptr<ShoppingAssistantDialog> m_shopping;
 };
 
 } // namespace tarvo

@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 using namespace tarvo;
@@ -27,20 +28,25 @@ tarvo::Recipe withCode(tarvo::Recipe r, int canr)
     return r;
 }
 
+// Daiquiri carries the assistant code 1111, Lime on ice 2131, Rum flip none.
+std::vector<tarvo::Recipe> threeDrinks()
+{
+    return {withCode(ProgramFixture::recipe("Daiquiri", {{1, 5}, {2, 2}}), 1111),
+            withCode(ProgramFixture::recipe("Lime on ice", {{2, 4}, {3, 1}}), 2131),
+            ProgramFixture::recipe("Rum flip", {{1, 5}, {4, 1}})};
+}
+
 // A program on a fixture with white rum (1), lime juice (2), crushed ice (3)
 // and egg (4), every message box noted as "caption|text" and answered Yes.
-// Daiquiri carries the assistant code 1111, Lime on ice 2131, Rum flip none.
 struct Run : RunningProgram {
-    explicit Run(ProgramFixture &fx)
-        : RunningProgram(withRecipes(fx))
+    explicit Run(ProgramFixture &fx, const std::vector<tarvo::Recipe> &recipes = threeDrinks())
+        : RunningProgram(withRecipes(fx, recipes))
     {
     }
     ~Run() { stop(); } // while the recorded sounds are still there
-    static ProgramFixture &withRecipes(ProgramFixture &fx)
+    static ProgramFixture &withRecipes(ProgramFixture &fx, const std::vector<tarvo::Recipe> &recipes)
     {
-        fx.addRecipes({withCode(ProgramFixture::recipe("Daiquiri", {{1, 5}, {2, 2}}), 1111),
-                       withCode(ProgramFixture::recipe("Lime on ice", {{2, 4}, {3, 1}}), 2131),
-                       ProgramFixture::recipe("Rum flip", {{1, 5}, {4, 1}})});
+        fx.addRecipes(recipes);
         return fx;
     }
 
@@ -333,6 +339,88 @@ private slots:
         QVERIFY(kept);
         QCOMPARE(listed(run.main()), all);
         QCOMPARE(run.messages.size(), 1);
+    }
+
+    // With white rum at hand in bar 1: lime juice and egg would each
+    // complete two drinks (the tie goes to the lower code), crushed ice one;
+    // a drink missing two ingredients, or one ingredient twice, counts for
+    // none. Bar 2 is empty: only one candidate, so the message and no rows.
+    void shoppingAssistantProposesThreePurchases()
+    {
+        ProgramFixture fx;
+        const auto r = [](const char *name, std::vector<ProgramFixture::Line> lines) {
+            return ProgramFixture::recipe(name, lines);
+        };
+        Run run(fx, {r("Daiquiri", {{1, 5}, {2, 2}}), r("Rum sour", {{2, 2}, {1, 5}}), r("Rum flip", {{1, 5}, {4, 1}}),
+                     r("Eggnog", {{4, 1}, {1, 4}}), r("Rum on ice", {{1, 5}, {3, 1}}),
+                     r("Lime on ice", {{2, 4}, {3, 1}}), r("Double lime", {{1, 5}, {2, 2}, {2, 2}}),
+                     r("Neat rum", {{1, 5}})});
+        QVERIFY(run.program);
+        run.ctx().pickLists.homeBars.set(1, 1, true);
+
+        QStringList rows[2];
+        int shown = 0;
+        // The steps run from the dialog's own loop, so that the message box
+        // they open meets the driver.
+        const auto steps = [&](QWidget &dialog) {
+            auto *pages = dialog.findChild<QStackedWidget *>(QStringLiteral("Note"));
+            auto *back = dialog.findChild<QPushButton *>(QStringLiteral("BackButton"));
+            QVERIFY(pages && back && !back->isEnabled());
+            QVERIFY(dialog.findChild<QPushButton *>(QStringLiteral("Hausbutton"))->isEnabled());
+            for (int bar : {1, 2}) {
+                QCOMPARE(pages->currentIndex(), 0);
+                click(dialog, bar == 1 ? "r1" : "r2");
+                click(dialog, "Weiterbutton");
+                QCOMPARE(pages->currentIndex(), 2);
+                QVERIFY(back->isEnabled());
+                QVERIFY(!dialog.findChild<QPushButton *>(QStringLiteral("Weiterbutton"))->isEnabled());
+                for (int row = 1; row <= 3; ++row)
+                    rows[bar - 1] << dialog.findChild<QLabel *>(QStringLiteral("zz%1").arg(row))->text() + '|'
+                                         + dialog.findChild<QLabel *>(QStringLiteral("a%1").arg(row))->text();
+                click(dialog, "BackButton");
+            }
+            click(dialog, "OkButton"); // Close
+        };
+        run.run("Einkaufsassistent", [&](QWidget &dialog) {
+            QCOMPARE(dialog.objectName(), QStringLiteral("TEinkaufDialog"));
+            if (++shown == 1)
+                QTimer::singleShot(0, &dialog, [&] { steps(dialog); });
+        });
+        QCOMPARE(shown, 1);
+        QCOMPARE(rows[0], (QStringList{QStringLiteral("lime juice|2"), QStringLiteral("egg|2"),
+                                       QStringLiteral("crushed ice|1")}));
+        QCOMPARE(rows[1], (QStringList{QStringLiteral("|"), QStringLiteral("|"), QStringLiteral("|")}));
+        QCOMPARE(run.messages, QStringList{QStringLiteral("Message|There are not enough ingredients in your Home "
+                                                          "Bar. Don't forget items like ice cubes and orange juice!")});
+    }
+
+    // The two dialogs open each other, and each one's button is off while
+    // the other is open beneath it.
+    void shoppingAssistantAndHomeBarOpenEachOther()
+    {
+        ProgramFixture fx;
+        Run run(fx);
+        QVERIFY(run.program);
+        // Each dialog acts from its own loop (see above): the one it opens
+        // meets the driver, closes, and the first goes on.
+        QStringList opened;
+        const auto handle = [&](QWidget &dialog) {
+            opened << dialog.objectName();
+            const bool first = opened.size() % 2 == 1;
+            QTimer::singleShot(0, &dialog, [&dialog, first] {
+                const bool homeBar = dialog.objectName() == QStringLiteral("THausbardialog");
+                auto *other = dialog.findChild<QPushButton *>(homeBar ? QStringLiteral("Einkaufbutton")
+                                                                      : QStringLiteral("Hausbutton"));
+                QCOMPARE(other->isEnabled(), first);
+                if (first)
+                    other->click();
+                click(dialog, homeBar ? "AbbrechenButton" : "OkButton");
+            });
+        };
+        run.run("Hausbareinrichten", handle);
+        run.run("Einkaufsassistent", handle);
+        QCOMPARE(opened, (QStringList{QStringLiteral("THausbardialog"), QStringLiteral("TEinkaufDialog"),
+                                      QStringLiteral("TEinkaufDialog"), QStringLiteral("THausbardialog")}));
     }
 };
 

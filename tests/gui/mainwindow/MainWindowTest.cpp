@@ -263,7 +263,8 @@ void MainWindowTest::everyMenuItemIsACommandAndOnlyBuiltOnesWork()
                                "DruckSeveral", "akuellesRezeptbearbeiten", "AddNew", "Rezeptbearbeiten1",
                                "DbRecipes", "DbIngredients", "DbGarnish", "DbFlavor", "DbCategory", "Optionen2", "d1",
                                "Optik1", "Exportieren1", "gesicherteDateneinlesen1", "ExportRecipes",
-                               "ImportRecipes", "SucheAn", "Hausbareinrichten", "CocktailAssi"};
+                               "ImportRecipes", "SucheAn", "Hausbareinrichten", "CocktailAssi",
+                               "Einkaufsassistent"};
     QStringList enabled;
     int items = 0;
     for (QAction *action : main.findChildren<QAction *>()) {
@@ -288,7 +289,10 @@ void MainWindowTest::everyMenuItemIsACommandAndOnlyBuiltOnesWork()
     for (int n = 1; n <= ToolbarPanel::kButtons; ++n)
         QCOMPARE(hiButtonOf(main, n)->isEnabled(),
                  n != 4); // Clear search criteria waits for a narrowed list
-    // A command without a handler runs nothing, by menu or by name.
+    // A command without a handler runs nothing, by menu or by name, and is
+    // shown disabled with its shortcut (every command has one now: take one's away).
+    main.commands().add({{"Einkaufsassistent", "&Shopping Assistant", QKeySequence(Qt::CTRL | Qt::Key_S), 2440}});
+    QVERIFY(!actionOf(main, "Einkaufsassistent")->isEnabled());
     QVERIFY(!main.commands().run(QStringLiteral("Einkaufsassistent")));
     QCOMPARE(actionOf(main, "Einkaufsassistent")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
     QCOMPARE(CommandTable::helpContext(actionOf(main, "Einkaufsassistent")), 2440);
