@@ -175,7 +175,9 @@ std::unique_ptr<Program> Program::start(const StartOptions &options)
     program->m_helpCommands = std::make_unique<HelpCommands>(*ctx.help, ctx.dialogs, ctx.switches.noScroll, main,
                                                              commands, main);
     program->m_tools = std::make_unique<ToolCommands>(ctx, main, main.messages(), commands, main);
-    program->m_finding = std::make_unique<FindingCommands>(ctx, main, main.messages(), commands, main);
+    program->m_finding = std::make_unique<FindingCommands>(
+        ctx, main, main.messages(), commands, main,
+        [tools = program->m_tools.get()](const std::vector<PickEntry> &entries) { tools->showIngredients(entries); });
     program->m_maintenance =
         std::make_unique<MaintenanceCommands>(ctx, main, main.messages(), main.progress(), commands, main);
     program->m_exchange = std::make_unique<ExchangeCommands>(ctx, main, main.messages(), commands, main);

@@ -30,17 +30,19 @@ const QString kClearSearch = QStringLiteral("SucheAus");
 } // namespace
 
 FindingCommands::FindingCommands(AppContext &ctx, RecipeBrowser &browser, MessageDialog &messages,
-                                 CommandTable &commands, QWidget &window)
+                                 CommandTable &commands, QWidget &window,
+                                 std::function<void(const std::vector<PickEntry> &)> showIngredients)
     : m_ctx(ctx)
     , m_browser(browser)
     , m_messages(messages)
     , m_commands(commands)
     , m_search(std::make_unique<SearchCriteriaDialog>(ctx.pickLists, ctx.options, ctx.searches,
                                                       ctx.dirs.data + "FILTER.CFG", ctx.readOnly, messages,
-                                                      ctx.dialogs, &window))
+                                                      std::move(showIngredients), ctx.dialogs, &window))
     , m_homeBar(std::make_unique<HomeBarDialog>(
           ctx.pickLists, ctx.database.ingredients(), messages, [this] { runShoppingAssistant(); },
-          [this] { return m_shopping->isVisible(); }, ctx.dialogs, &window))
+          [this] { return m_shopping->isVisible(); },
+          [this](int code) { m_commands.openLink(ViewLink::Ingredient, code); }, ctx.dialogs, &window))
     , m_assistant(std::make_unique<CocktailAssistantDialog>([this](int clip) { play(true, clip); }, ctx.dialogs,
                                                             &window))
     , m_shopping(std::make_unique<ShoppingAssistantDialog>(
@@ -90,6 +92,7 @@ void FindingCommands::defineSearch()
         if (failed) {
             play(false, kNothingFoundSound);
             m_messages.inform(fromWindows1252(kNothingFoundMessage), 2);
+            m_browser.clearNameField();
         } else {
             play(false, kFoundSound);
         }

@@ -1,7 +1,11 @@
 // The commands of finding drinks: search criteria, home bar and assistants.
 #pragma once
 
+#include "core/rules/PickLists.h"
+
+#include <functional>
 #include <memory>
+#include <vector>
 
 class QWidget;
 
@@ -21,8 +25,10 @@ class ShoppingAssistantDialog;
 class FindingCommands {
 public:
     // The windows are children of `window`, which they centre on.
+    // `showIngredients` opens the information window on several ingredients
+    // (the search dialog's Info).
     FindingCommands(AppContext &ctx, RecipeBrowser &browser, MessageDialog &messages, CommandTable &commands,
-                    QWidget &window);
+                    QWidget &window, std::function<void(const std::vector<PickEntry> &)> showIngredients);
     ~FindingCommands();
 
     // The search dialog, whose alcohol fields follow the unit option.

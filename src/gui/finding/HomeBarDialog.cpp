@@ -7,6 +7,7 @@
 #include "gui/dialogs/FormControls.h"
 #include "gui/dialogs/MessageDialog.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -42,12 +43,13 @@ void addEntry(QListWidget *list, const QString &name, int code)
 
 HomeBarDialog::HomeBarDialog(const PickLists &lists, IngredientTable &ingredients, MessageDialog &messages,
                              std::function<void()> openShopping, std::function<bool()> shoppingVisible,
-                             DialogEnvironment &env, QWidget *parent)
+                             std::function<void(int)> showIngredient, DialogEnvironment &env, QWidget *parent)
     : SkinnedDialog(env, parent)
     , m_lists(lists)
     , m_ingredients(ingredients)
     , m_messages(messages)
     , m_shoppingVisible(std::move(shoppingVisible))
+    , m_showIngredient(std::move(showIngredient))
 {
     setObjectName(QStringLiteral("THausbardialog"));
     setWindowTitle(QStringLiteral("Setting up Your Home Bar"));
@@ -73,12 +75,16 @@ HomeBarDialog::HomeBarDialog(const PickLists &lists, IngredientTable &ingredient
         m_bars[b] = listBox(names[b], nullptr);
         m_pages->addTab(m_bars[b], QStringLiteral("Bar &%1").arg(b + 1));
         connect(m_bars[b], &QListWidget::itemDoubleClicked, this, &HomeBarDialog::remove);
+        m_bars[b]->installEventFilter(this);
     }
 
     auto *addButton = formButton(QStringLiteral("&Add"), "HinzuButton", this, QRect(248, 150, 46, 25));
     auto *removeButton = formButton(QStringLiteral("&Remove"), "entfbutton", this, QRect(248, 182, 46, 25));
     connect(addButton, &QPushButton::clicked, this, &HomeBarDialog::add);
     connect(removeButton, &QPushButton::clicked, this, &HomeBarDialog::remove);
+    auto *infoButton = formButton(QStringLiteral("&Info"), "button5", this, QRect(248, 214, 46, 25));
+    connect(infoButton, &QPushButton::clicked, this, &HomeBarDialog::showInfo);
+    m_available->installEventFilter(this);
 
     auto *presets = new QToolButton(this);
     presets->setObjectName(QStringLiteral("VButton"));
@@ -190,6 +196,28 @@ void HomeBarDialog::applyPreset(HomeBarPreset preset)
         addEntry(bar, fromWindows1252(e.text), e.data);
     bar->setCurrentRow(bar->count() > 0 ? 0 : -1);
     m_field->setFocus();
+}
+
+void HomeBarDialog::showInfo()
+{
+    // The list that had the focus last decides; when it has no selected
+    // entry, the other one's selected entry is taken.
+    const QListWidgetItem *available = m_available->currentItem();
+    const QListWidgetItem *inBar = visibleBar()->currentItem();
+    const QListWidgetItem *item = m_barFocusedLast ? (inBar ? inBar : available) : (available ? available : inBar);
+    if (!item) {
+        m_messages.inform(QStringLiteral("You must first choose an ingredient in a list."), 2);
+        return;
+    }
+    m_showIngredient(item->data(kEntryDataRole).toInt());
+    m_field->setFocus();
+}
+
+bool HomeBarDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusIn)
+        m_barFocusedLast = watched != m_available;
+    return SkinnedDialog::eventFilter(watched, event);
 }
 
 void HomeBarDialog::showEvent(QShowEvent *event)

@@ -25,10 +25,11 @@ class HomeBarDialog : public SkinnedDialog {
     Q_OBJECT
 public:
     // `openShopping` runs the shopping assistant (its button is on only
-    // while `shoppingVisible` says it is not open).
+    // while `shoppingVisible` says it is not open); `showIngredient` shows
+    // the information window on one ingredient code (Info).
     HomeBarDialog(const PickLists &lists, IngredientTable &ingredients, MessageDialog &messages,
-                  std::function<void()> openShopping, std::function<bool()> shoppingVisible, DialogEnvironment &env,
-                  QWidget *parent);
+                  std::function<void()> openShopping, std::function<bool()> shoppingVisible,
+                  std::function<void(int)> showIngredient, DialogEnvironment &env, QWidget *parent);
 
     // Whether the bar lists were edited since the dialog was shown.
     bool changed() const { return m_changed; }
@@ -43,10 +44,12 @@ public:
     void remove();
     void applyPreset(HomeBarPreset preset);
     void emptyBar();
+    void showInfo();
 
 protected:
     void showEvent(QShowEvent *event) override;
     void done(int result) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QListWidget *visibleBar() const;
@@ -55,12 +58,14 @@ private:
     IngredientTable &m_ingredients;
     MessageDialog &m_messages;
     std::function<bool()> m_shoppingVisible;
+    std::function<void(int)> m_showIngredient;
     QLineEdit *m_field;
     QListWidget *m_available;
     QTabWidget *m_pages;
     std::array<QListWidget *, kHomeBarCount> m_bars{};
     QPushButton *m_shopping;
     bool m_changed = false;
+    bool m_barFocusedLast = false; // Info: a bar list, not the available list, had the focus last
 };
 
 } // namespace tarvo

@@ -5,6 +5,7 @@
 #include "core/quantity/Quantity.h"
 #include "gui/app/ReadOnlyNotice.h"
 #include "gui/app/Windows1252.h"
+#include "gui/dialogs/FormControls.h"
 #include "gui/dialogs/MessageDialog.h"
 #include "gui/finding/SavedSearchDialog.h"
 #include "gui/tools/UpDownArrows.h"
@@ -73,7 +74,7 @@ int fieldNumber(const QLineEdit *field)
 
 SearchCriteriaDialog::SearchCriteriaDialog(const PickLists &lists, Options &options, SavedSearches &searches,
                                            std::string filterPath, bool readOnly, MessageDialog &messages,
-                                           DialogEnvironment &env, QWidget *parent)
+                                           ShowIngredients showIngredients, DialogEnvironment &env, QWidget *parent)
     : SkinnedDialog(env, parent)
     , m_lists(lists)
     , m_options(options)
@@ -81,6 +82,7 @@ SearchCriteriaDialog::SearchCriteriaDialog(const PickLists &lists, Options &opti
     , m_filterPath(std::move(filterPath))
     , m_readOnly(readOnly)
     , m_messages(messages)
+    , m_showIngredients(std::move(showIngredients))
     , m_saveDialog(new SavedSearchDialog(env, this))
 {
     setObjectName(QStringLiteral("TSuchenDialog"));
@@ -167,17 +169,13 @@ SearchCriteriaDialog::SearchCriteriaDialog(const PickLists &lists, Options &opti
     }
     setSlotCaptions();
 
-    auto *reset = new QPushButton(QStringLiteral("  &Reset"), this);
-    reset->setObjectName(QStringLiteral("ExplorerButton3"));
-    reset->setAutoDefault(false);
-    reset->setGeometry(192, 388, 80, 25);
+    auto *reset = formButton(QStringLiteral("  &Reset"), "ExplorerButton3", this, QRect(192, 388, 80, 25));
     connect(reset, &QPushButton::clicked, this, &SearchCriteriaDialog::resetCriteria);
+    auto *info = formButton(QStringLiteral("  &Info"), "ExplorerButton2", this, QRect(278, 388, 80, 25));
+    connect(info, &QPushButton::clicked, this, &SearchCriteriaDialog::showChosenIngredients);
 
     addOkButton(QRect(370, 388, 80, 25));
-    auto *cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("CancelButton"));
-    cancel->setAutoDefault(false);
-    cancel->setGeometry(460, 388, 80, 25);
+    auto *cancel = formButton(QStringLiteral("Cancel"), "CancelButton", this, QRect(460, 388, 80, 25));
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     syncLists();
@@ -215,6 +213,20 @@ void SearchCriteriaDialog::syncLists()
         m_seenRefreshes = m_lists.refreshes;
         resetCriteria();
     }
+}
+
+void SearchCriteriaDialog::showChosenIngredients()
+{
+    // Row by row, the ingredient before its alternative, a disabled one too.
+    std::vector<PickEntry> chosenOnes;
+    for (int row = 0; row < kIngredientRows; ++row)
+        for (const QComboBox *box : {m_ingredient[row], m_alternative[row]})
+            if (box->currentIndex() > 0)
+                chosenOnes.push_back({toWindows1252(box->currentText()), box->currentData(kEntryDataRole).toInt()});
+    if (chosenOnes.empty())
+        m_messages.inform(QStringLiteral("You haven't chosen any ingredients."), 1);
+    else
+        m_showIngredients(chosenOnes);
 }
 
 void SearchCriteriaDialog::rowChanged(int row)

@@ -7,6 +7,7 @@
 #include "gui/dialogs/SkinnedDialog.h"
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,9 +29,13 @@ class SavedSearchDialog;
 class SearchCriteriaDialog : public SkinnedDialog {
     Q_OBJECT
 public:
+    // Shows the information window on several ingredients (Info).
+    using ShowIngredients = std::function<void(const std::vector<PickEntry> &)>;
+
     // `filterPath` is FILTER.CFG, written after every save.
     SearchCriteriaDialog(const PickLists &lists, Options &options, SavedSearches &searches, std::string filterPath,
-                         bool readOnly, MessageDialog &messages, DialogEnvironment &env, QWidget *parent);
+                         bool readOnly, MessageDialog &messages, ShowIngredients showIngredients,
+                         DialogEnvironment &env, QWidget *parent);
     ~SearchCriteriaDialog() override;
 
     // The criteria the controls hold.
@@ -56,6 +61,7 @@ private:
     void saveSlot(int slot);
     void setSlotCaptions();
     bool validate();
+    void showChosenIngredients();
 
     const PickLists &m_lists;
     Options &m_options;
@@ -63,6 +69,7 @@ private:
     std::string m_filterPath;
     bool m_readOnly;
     MessageDialog &m_messages;
+    ShowIngredients m_showIngredients;
     SavedSearchDialog *m_saveDialog;
 
     std::array<QComboBox *, kIngredientRows> m_with{};

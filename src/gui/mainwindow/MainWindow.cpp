@@ -24,6 +24,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
+#include <QLineEdit>
 #include <QMenu>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -218,6 +219,11 @@ void MainWindow::replaceEntry(int record, const QString &name)
     m_list->select(m_list->replaceEntry(record, name));
     m_list->showRecipeCount();
     showCurrentAgain();
+}
+
+void MainWindow::clearNameField()
+{
+    m_list->searchEdit->clear();
 }
 
 void MainWindow::showCurrentAgain()

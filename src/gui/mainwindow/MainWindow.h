@@ -53,6 +53,7 @@ public:
     bool listsEveryRecipe() const override;
     void replaceEntry(int record, const QString &name) override;
     void showCurrentAgain() override;
+    void clearNameField() override;
     void reapplyOptions(bool motifChanged) override;
     int execModal(QDialog &dialog) override;
 

@@ -35,6 +35,8 @@ public:
     virtual void replaceEntry(int record, const QString &name) = 0;
     // Composes the shown recipe again from its record (after a change to it).
     virtual void showCurrentAgain() = 0;
+    // Empties the name entry field above the list (the selection stays).
+    virtual void clearNameField() = 0;
     // Applies every display option after the options changed.
     virtual void reapplyOptions(bool motifChanged) = 0;
 

@@ -64,7 +64,12 @@ void ToolCommands::openQuantityCalculator()
 
 void ToolCommands::openIngredientsInfo()
 {
-    m_ingredientsInfo->setEntries(RecipeIngredientEntries(m_ctx.database, m_browser.currentRecord()));
+    showIngredients(RecipeIngredientEntries(m_ctx.database, m_browser.currentRecord()));
+}
+
+void ToolCommands::showIngredients(const std::vector<PickEntry> &entries)
+{
+    m_ingredientsInfo->setEntries(entries);
     m_browser.execModal(*m_ingredientsInfo);
 }
 

@@ -1,7 +1,10 @@
 // The bar tools and the dictionary: their long-lived windows and commands.
 #pragma once
 
+#include "core/rules/PickLists.h"
+
 #include <memory>
+#include <vector>
 
 class QWidget;
 
@@ -30,6 +33,8 @@ public:
 
     // After the options changed the units: the BAC assistant's amount units.
     void unitsChanged();
+    // The information window on several ingredients, listing these.
+    void showIngredients(const std::vector<PickEntry> &entries);
 
 private:
     void openQuantityCalculator();

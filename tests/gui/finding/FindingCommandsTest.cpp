@@ -7,9 +7,12 @@
 #include "gui/mainwindow/MainWindow.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -80,6 +83,25 @@ struct Run : RunningProgram {
         actionOf(main(), id)->trigger();
     }
 
+    // Triggers the command and runs `steps` once on its window, from that
+    // window's own loop, so that the windows the steps open meet the
+    // driver: `other` gets each of them, which is then closed with OK.
+    void runSteps(const char *id, const std::function<void(QWidget &)> &steps,
+                  const std::function<void(QWidget &)> &other = {})
+    {
+        QWidget *first = nullptr;
+        run(id, [&](QWidget &w) {
+            if (!first) {
+                first = &w;
+                QTimer::singleShot(0, &w, [&steps, &w] { steps(w); });
+            } else if (&w != first) {
+                if (other)
+                    other(w);
+                QTimer::singleShot(0, &w, [&w] { static_cast<QDialog &>(w).accept(); });
+            }
+        });
+    }
+
     std::unique_ptr<SoundEffects> sounds;
     RecordingOutput *output = nullptr;
     QStringList messages;
@@ -106,6 +128,22 @@ void click(QWidget &dialog, const char *name)
     auto *b = dialog.findChild<QAbstractButton *>(QString::fromLatin1(name));
     QVERIFY2(b, name);
     b->click();
+}
+
+// The focus moves into `widget` (sent by hand: offscreen windows are
+// never active, so they get no focus events of their own).
+void enter(QWidget *widget)
+{
+    widget->setFocus();
+    QFocusEvent in(QEvent::FocusIn, Qt::MouseFocusReason);
+    QApplication::sendEvent(widget, &in);
+}
+
+void selectEntry(QListWidget *list, const char *text)
+{
+    const QList<QListWidgetItem *> found = list->findItems(QString::fromLatin1(text), Qt::MatchExactly);
+    QVERIFY2(!found.isEmpty(), text);
+    list->setCurrentItem(found.first());
 }
 
 QStringList listed(MainWindow &main)
@@ -167,16 +205,21 @@ private slots:
         Run run(fx);
         QVERIFY(run.program);
         int openings = 0;
+        QLineEdit *nameField = listOf(run.main())->searchEdit;
+        nameField->setText(QStringLiteral("Rum"));
+        QString nameAfterFailure;
         run.run("SucheAn", [&](QWidget &dialog) {
             if (++openings == 1) {
                 chooseIngredient(dialog, "und1combo", "egg");
                 chooseIngredient(dialog, "und2combo", "crushed ice");
                 press(dialog, "OkButton");
             } else {
+                nameAfterFailure = nameField->text();
                 press(dialog, "CancelButton");
             }
         });
         QCOMPARE(openings, 2);
+        QVERIFY(nameAfterFailure.isEmpty());
         QCOMPARE(run.messages, QStringList{QStringLiteral("Message|Sorry!\nNo drinks found with these properties.")});
         QCOMPARE(listOf(run.main())->count(), 3);
     }
@@ -247,6 +290,73 @@ private slots:
             press(dialog, "OkButton");
         });
         QCOMPARE(listOf(run.main())->count(), 2);
+    }
+
+    // Info of the search: the chosen ingredients row by row, each before its
+    // alternative, a disabled alternative too; nothing chosen: a message.
+    void searchInfoListsTheChosenIngredients()
+    {
+        ProgramFixture fx;
+        Run run(fx);
+        QVERIFY(run.program);
+        QStringList listedInfo;
+        run.runSteps(
+            "SucheAn",
+            [](QWidget &dialog) {
+                click(dialog, "ExplorerButton2"); // nothing chosen yet
+                chooseIngredient(dialog, "oder1combo", "egg");
+                chooseIngredient(dialog, "und2combo", "crushed ice");
+                dialog.findChild<QComboBox *>(QStringLiteral("mit2combo"))->setCurrentIndex(1); // without
+                chooseIngredient(dialog, "oder2combo", "lime juice");
+                chooseIngredient(dialog, "und4combo", "white rum");
+                click(dialog, "ExplorerButton2");
+                click(dialog, "CancelButton");
+            },
+            [&](QWidget &info) {
+                QCOMPARE(info.objectName(), QStringLiteral("ZutateninfoDialog"));
+                auto *list = info.findChild<QListWidget *>(QStringLiteral("HListbox"));
+                for (int i = 0; i < list->count(); ++i)
+                    listedInfo << list->item(i)->text();
+            });
+        QCOMPARE(run.messages, QStringList{QStringLiteral("Message|You haven't chosen any ingredients.")});
+        // Row 1's alternative alone counts here, unlike in the search.
+        QCOMPARE(listedInfo, (QStringList{QStringLiteral("egg"), QStringLiteral("crushed ice"),
+                                          QStringLiteral("lime juice"), QStringLiteral("white rum")}));
+    }
+
+    // Info of the home bar: the list that had the focus last decides; with
+    // no selected entry in either list, a message.
+    void homeBarInfoShowsTheSelectedIngredient()
+    {
+        ProgramFixture fx;
+        Run run(fx);
+        QVERIFY(run.program);
+        QStringList shownNames;
+        run.runSteps(
+            "Hausbareinrichten",
+            [](QWidget &dialog) {
+                auto *available = dialog.findChild<QListWidget *>(QStringLiteral("zlistbox"));
+                auto *bar = dialog.findChild<QListWidget *>(QStringLiteral("hlistbox1"));
+                available->setCurrentItem(nullptr);
+                click(dialog, "button5"); // nothing selected anywhere
+                enter(available);
+                selectEntry(available, "egg");
+                click(dialog, "button5"); // egg
+                QTest::qWait(30); // the driver meets this dialog again, so it meets the info window again
+                click(dialog, "HinzuButton");
+                selectEntry(available, "white rum");
+                click(dialog, "HinzuButton");
+                enter(bar);
+                selectEntry(bar, "egg");
+                click(dialog, "button5"); // egg in the bar, not white rum in the available list
+                click(dialog, "AbbrechenButton");
+            },
+            [&](QWidget &info) {
+                QCOMPARE(info.objectName(), QStringLiteral("ZInfoDialog"));
+                shownNames << info.findChild<QLabel *>(QStringLiteral("Namelabel"))->text();
+            });
+        QCOMPARE(run.messages, QStringList{QStringLiteral("Message|You must first choose an ingredient in a list.")});
+        QCOMPARE(shownNames, (QStringList{QStringLiteral("egg"), QStringLiteral("egg")}));
     }
 
     // The six pages with their buttons and clips; Start lists the drinks of
@@ -359,10 +469,7 @@ private slots:
         run.ctx().pickLists.homeBars.set(1, 1, true);
 
         QStringList rows[2];
-        int shown = 0;
-        // The steps run from the dialog's own loop, so that the message box
-        // they open meets the driver.
-        const auto steps = [&](QWidget &dialog) {
+        run.runSteps("Einkaufsassistent", [&](QWidget &dialog) {
             auto *pages = dialog.findChild<QStackedWidget *>(QStringLiteral("Note"));
             auto *back = dialog.findChild<QPushButton *>(QStringLiteral("BackButton"));
             QVERIFY(pages && back && !back->isEnabled());
@@ -380,13 +487,7 @@ private slots:
                 click(dialog, "BackButton");
             }
             click(dialog, "OkButton"); // Close
-        };
-        run.run("Einkaufsassistent", [&](QWidget &dialog) {
-            QCOMPARE(dialog.objectName(), QStringLiteral("TEinkaufDialog"));
-            if (++shown == 1)
-                QTimer::singleShot(0, &dialog, [&] { steps(dialog); });
         });
-        QCOMPARE(shown, 1);
         QCOMPARE(rows[0], (QStringList{QStringLiteral("lime juice|2"), QStringLiteral("egg|2"),
                                        QStringLiteral("crushed ice|1")}));
         QCOMPARE(rows[1], (QStringList{QStringLiteral("|"), QStringLiteral("|"), QStringLiteral("|")}));
