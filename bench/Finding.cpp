@@ -4,23 +4,17 @@
 // assistant's whole run.
 
 #include "BenchDatabase.h"
+#include "FindingTables.h"
 #include "core/records/Database.h"
-#include "core/records/Encoding.h"
 #include "core/rules/HomeBar.h"
 #include "core/rules/Search.h"
 #include "core/rules/ShoppingAssistant.h"
 
 #include <benchmark/benchmark.h>
 
-#include <random>
-
 namespace {
 
 using namespace tarvo;
-
-constexpr int kRecipes = 5000;
-constexpr int kIngredients = 1500;
-constexpr int kCategories = 20;
 
 // The generated tables and home bar 1, made once for all benchmarks.
 struct GeneratedData {
@@ -28,34 +22,9 @@ struct GeneratedData {
     {
         if (!tables.ok)
             return;
-        std::mt19937 random(42);
-        for (int code = 1; code <= kIngredients; ++code) {
-            Ingredient i;
-            i.index = code;
-            i.name = "Ingredient " + std::to_string(code);
-            tables.append(i);
-        }
-        // Bar 1: the 40 most used codes and every tenth of the rest.
-        for (int code = 1; code <= kIngredients; ++code)
-            bars.set(1, code, code <= 40 || code % 10 == 0);
-
-        // Codes as recipes use them: a few are in most recipes, most are rare.
-        std::geometric_distribution<int> popular(0.02);
-        std::uniform_int_distribution<int> count(2, 8), quantity(1, 12), category(1, kCategories), alk(0, 198);
-        for (int n = 0; n < kRecipes; ++n) {
-            std::vector<IngredientSlot> slots(static_cast<std::size_t>(count(random)));
-            for (IngredientSlot &s : slots)
-                s = {1 + popular(random) % kIngredients, quantity(random)};
-            const EncodedIngredients cells = *EncodeIngredients(slots);
-            Recipe r;
-            r.name = "Recipe " + std::to_string(n);
-            r.z = cells.z;
-            r.zmenge = cells.zmenge;
-            r.kat = category(random);
-            r.alk = alk(random);
-            r.anleitung = "Shake with ice and strain into a chilled glass.";
-            tables.append(r);
-        }
+        bench::generateFindingTables([this](const auto &record) { tables.append(record); });
+        for (int code = 1; code <= bench::kFindingIngredients; ++code)
+            bars.set(1, code, bench::inFindingBar(code));
     }
 
     bench::BenchDatabase tables{"find"};
@@ -76,15 +45,8 @@ void BM_SearchFourRowsCategoryAlcoholHomeBar(benchmark::State &state)
         state.SkipWithError("cannot open the generated tables");
         return;
     }
-    SearchCriteria c = DefaultCriteria(1);
-    c.rows[0] = {false, 1, 2};
-    c.rows[1] = {false, 3, 0};
-    c.rows[2] = {true, 4, 0};
-    c.rows[3] = {true, 5, 0};
-    c.category = 2;
-    c.alcoholMin = 20;
-    c.alcoholMax = 160;
-    const HomeBarTest test{&g.bars, 1, 2};
+    const SearchCriteria c = bench::findingSearch();
+    const HomeBarTest test{&g.bars, c.homeBar, c.allowance};
     int found = 0;
     for (auto _ : state) {
         const Result<SearchOutcome> out = RunSearch(g.db, FilterExpression(c), &test, true);

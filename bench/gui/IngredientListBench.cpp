@@ -54,11 +54,4 @@ void BM_OpenIngredientListWith1500(benchmark::State &state)
 // 0: opened again as it was; 1: opened after a change rebuilt the ingredient lists.
 BENCHMARK(BM_OpenIngredientListWith1500)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
+#include "OffscreenMain.h"
