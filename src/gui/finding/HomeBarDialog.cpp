@@ -31,9 +31,20 @@ QListWidget *listBox(const char *name, QWidget *parent)
     return list;
 }
 
+// A bar list entry; bar lists sort by name ignoring case, as the
+// ingredient list beside them does.
+class BarEntry : public QListWidgetItem {
+public:
+    using QListWidgetItem::QListWidgetItem;
+    bool operator<(const QListWidgetItem &other) const override
+    {
+        return text().compare(other.text(), Qt::CaseInsensitive) < 0;
+    }
+};
+
 void addEntry(QListWidget *list, const QString &name, int code)
 {
-    auto *item = new QListWidgetItem(name);
+    auto *item = new BarEntry(name);
     item->setData(kEntryDataRole, code);
     list->addItem(item);
     list->setCurrentItem(item);
@@ -55,7 +66,7 @@ HomeBarDialog::HomeBarDialog(const PickLists &lists, IngredientTable &ingredient
     setWindowTitle(QStringLiteral("Setting up Your Home Bar"));
     setHelpContext(kHelpContext);
     useFormFont();
-    setClientSize(540, 420);
+    setClientSize(560, 420); // the frame's right edge takes the last 32 pixels
 
     auto *label = new QLabel(QStringLiteral("Available in&gredients:"), this);
     label->setGeometry(20, 34, 200, 16);

@@ -89,7 +89,7 @@ SearchCriteriaDialog::SearchCriteriaDialog(const PickLists &lists, Options &opti
     setWindowTitle(QStringLiteral("Search criteria"));
     setHelpContext(kHelpContext);
     useFormFont();
-    setClientSize(560, 430);
+    setClientSize(580, 430); // the frame's right edge takes the last 32 pixels
 
     buildRows();
 

@@ -14,7 +14,7 @@ namespace tarvo {
 WizardLayout layOutWizard(SkinnedDialog &dialog, const char *pagesName, const char *backName, const char *nextName,
                           const QString &closeCaption)
 {
-    dialog.setClientSize(510, 330);
+    dialog.setClientSize(530, 330); // the frame's right edge takes the last 32 pixels
     WizardLayout parts;
     parts.picture = new QLabel(&dialog);
     parts.picture->setGeometry(20, 34, 150, 250);

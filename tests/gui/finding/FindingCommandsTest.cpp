@@ -47,9 +47,11 @@ struct Run : RunningProgram {
     {
     }
     ~Run() { stop(); } // while the recorded sounds are still there
+    // No recipes: the tables stay as the test wrote them.
     static ProgramFixture &withRecipes(ProgramFixture &fx, const std::vector<tarvo::Recipe> &recipes)
     {
-        fx.addRecipes(recipes);
+        if (!recipes.empty())
+            fx.addRecipes(recipes);
         return fx;
     }
 
@@ -322,6 +324,58 @@ private slots:
         // Row 1's alternative alone counts here, unlike in the search.
         QCOMPARE(listedInfo, (QStringList{QStringLiteral("egg"), QStringLiteral("crushed ice"),
                                           QStringLiteral("lime juice"), QStringLiteral("white rum")}));
+    }
+
+    // Every control of the four windows lies inside the frame's client
+    // area, clear of its edges and of the close and help boxes.
+    void controlsStayInsideTheFrame()
+    {
+        ProgramFixture fx;
+        Run run(fx);
+        QVERIFY(run.program);
+        QStringList outside;
+        for (const char *id : {"SucheAn", "Hausbareinrichten", "CocktailAssi", "Einkaufsassistent"}) {
+            run.run(id, [&](QWidget &dialog) {
+                const QRect client(QPoint(8, 25), QPoint(dialog.width() - 32, dialog.height() - 9));
+                for (QWidget *w : dialog.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+                    if (w->isVisible() && !client.contains(w->geometry()))
+                        outside << dialog.objectName() + QLatin1Char(' ') + w->objectName();
+                QTimer::singleShot(0, &dialog, [&dialog] { static_cast<QDialog &>(dialog).reject(); });
+            });
+        }
+        QCOMPARE(outside, QStringList{});
+    }
+
+    // A bar list sorts by name ignoring case, like the list beside it.
+    void barListsSortIgnoringCase()
+    {
+        ProgramFixture fx;
+        fx.addRecipes(threeDrinks());
+        {
+            Database db;
+            QVERIFY(db.open(fx.data()).ok());
+            Ingredient sauce;
+            sauce.index = 5;
+            sauce.name = "Worcestershire sauce";
+            QVERIFY(xbase::appendRecord(db.ingredients().table(), [&] { return db.ingredients().write(sauce); }).ok());
+            QVERIFY(db.close().ok());
+        }
+        Run run(fx, {});
+        QVERIFY(run.program);
+        QStringList bar;
+        run.runSteps("Hausbareinrichten", [&](QWidget &dialog) {
+            auto *available = dialog.findChild<QListWidget *>(QStringLiteral("zlistbox"));
+            for (const char *name : {"Worcestershire sauce", "egg", "white rum"}) {
+                selectEntry(available, name);
+                click(dialog, "HinzuButton");
+            }
+            auto *list = dialog.findChild<QListWidget *>(QStringLiteral("hlistbox1"));
+            for (int i = 0; i < list->count(); ++i)
+                bar << list->item(i)->text();
+            click(dialog, "AbbrechenButton");
+        });
+        QCOMPARE(bar, (QStringList{QStringLiteral("egg"), QStringLiteral("white rum"),
+                                   QStringLiteral("Worcestershire sauce")}));
     }
 
     // Info of the home bar: the list that had the focus last decides; with
