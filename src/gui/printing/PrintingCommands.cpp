@@ -6,10 +6,9 @@
 #include "gui/dialogs/ProgressWindow.h"
 #include "gui/mainwindow/CommandTable.h"
 #include "gui/mainwindow/RecipeBrowser.h"
+#include "gui/mainwindow/ShortcutPassage.h"
 #include "gui/printing/PrintDialog.h"
 
-#include <QApplication>
-#include <QKeyEvent>
 #include <QWidget>
 
 namespace tarvo {
@@ -20,9 +19,10 @@ const QKeySequence kPrintCurrentKey(Qt::CTRL | Qt::Key_C);
 
 PrintingCommands::PrintingCommands(AppContext &ctx, RecipeBrowser &browser, MessageDialog &messages,
                                    CommandTable &commands, QWidget &window)
-    : m_ctx(ctx), m_browser(browser), m_window(window),
+    : m_ctx(ctx), m_browser(browser),
       m_progress(std::make_unique<ProgressWindow>(ctx.dialogs, &window)),
-      m_print(std::make_unique<PrintDialog>(ctx, messages, *m_progress, &window))
+      m_print(std::make_unique<PrintDialog>(ctx, messages, *m_progress, &window)),
+      m_printKey(std::make_unique<ShortcutPassage>(window, kPrintCurrentKey))
 {
     const auto current = [this] { printCurrentDrink(); };
     const auto several = [this] { printSeveralDrinks(); };
@@ -32,13 +32,9 @@ PrintingCommands::PrintingCommands(AppContext &ctx, RecipeBrowser &browser, Mess
         {"DruckCurrent", "current drink", {}, 0, 0, current},
         {"DruckSeveral", "several drinks", {}, 0, 0, several},
     });
-    qApp->installEventFilter(this);
 }
 
-PrintingCommands::~PrintingCommands()
-{
-    qApp->removeEventFilter(this);
-}
+PrintingCommands::~PrintingCommands() = default;
 
 void PrintingCommands::printCurrentDrink()
 {
@@ -55,18 +51,6 @@ void PrintingCommands::printSeveralDrinks()
             drinks.push_back({fromWindows1252(re.name()), record});
     const std::size_t n = drinks.size();
     m_print->showList(drinks, QString::number(n) + (n == 1 ? QStringLiteral(" Recipe") : QStringLiteral(" Recipes")));
-}
-
-bool PrintingCommands::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::ShortcutOverride && watched->isWidgetType()
-        && static_cast<QWidget *>(watched)->window() == &m_window) {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        // Left unaccepted, the key goes to the menu item's shortcut.
-        if (QKeySequence(key->keyCombination()) == kPrintCurrentKey)
-            return true;
-    }
-    return false;
 }
 
 } // namespace tarvo

@@ -15,6 +15,7 @@ class MessageDialog;
 class PrintDialog;
 class ProgressWindow;
 class RecipeBrowser;
+class ShortcutPassage;
 
 // Owns the print dialog and its progress window and adds the print
 // commands: the current drink (Ctrl+C) and several drinks of the list.
@@ -28,17 +29,14 @@ public:
     void printCurrentDrink();
     void printSeveralDrinks();
 
-protected:
-    // Ctrl+C prints the current drink even while a text field of the main
-    // window has the focus (it would copy there otherwise).
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     AppContext &m_ctx;
     RecipeBrowser &m_browser;
-    QWidget &m_window;
     std::unique_ptr<ProgressWindow> m_progress;
     std::unique_ptr<PrintDialog> m_print;
+    // Ctrl+C prints the current drink even while a text field of the main
+    // window has the focus (it would copy there otherwise).
+    std::unique_ptr<ShortcutPassage> m_printKey;
 };
 
 } // namespace tarvo

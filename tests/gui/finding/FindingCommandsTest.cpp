@@ -73,6 +73,12 @@ struct Run : RunningProgram {
     // Triggers the command; `handle` gets each window it opens but the message box.
     void run(const char *id, const std::function<void(QWidget &)> &handle)
     {
+        drive([&] { actionOf(main(), id)->trigger(); }, handle);
+    }
+
+    // Does `what`; `handle` gets each window it opens but the message box.
+    void drive(const std::function<void()> &what, const std::function<void(QWidget &)> &handle)
+    {
         MessageDialog &box = program->messages();
         ModalDriver driver([&](QWidget &w) {
             if (&w == &box) {
@@ -82,7 +88,7 @@ struct Run : RunningProgram {
                 handle(w);
             }
         });
-        actionOf(main(), id)->trigger();
+        what();
     }
 
     // Triggers the command and runs `steps` once on its window, from that
@@ -494,8 +500,13 @@ private slots:
         QCOMPARE(listed(run.main()), all);
         QVERIFY(!actionOf(run.main(), "SucheAus")->isEnabled());
 
+        // Ctrl+A opens it from the name field too, which would select its text.
         bool kept = false;
-        run.run("CocktailAssi", [&](QWidget &dialog) {
+        QLineEdit *nameField = listOf(run.main())->searchEdit;
+        run.main().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&run.main()));
+        nameField->setFocus();
+        run.drive([&] { QTest::keyClick(nameField, Qt::Key_A, Qt::ControlModifier); }, [&](QWidget &dialog) {
             kept = dialog.findChild<QRadioButton *>(QStringLiteral("a4"))->isChecked();
             click(dialog, "a1");
             click(dialog, "OkButton"); // Cancel
