@@ -1,6 +1,7 @@
 // The data directory of tarvo-cli and its lock-free consistent reads.
 #include "cli/DataAccess.h"
 
+#include "core/app/UserData.h"
 #include "core/exchange/RecipeExchange.h"
 #include "core/fs/AtomicFile.h"
 #include "core/fs/FileSetSwap.h"
@@ -11,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -54,12 +56,12 @@ Files readAll(const std::string &dir)
 
 } // namespace
 
-std::string SettingsFilePath()
+std::string SettingsFilePath(bool installed)
 {
     const char *config = std::getenv("XDG_CONFIG_HOME");
     const char *home = std::getenv("HOME");
     const std::string base = config && *config ? config : std::string(home ? home : "") + "/.config";
-    return base + "/DORSA/Tarvo.ini";
+    return base + (installed ? "/tarvo/tarvo.ini" : "/DORSA/Tarvo.ini");
 }
 
 Settings ParseSettingsFile(const std::string &text)
@@ -87,11 +89,18 @@ DirectorySet ResolveDataDirectories(const std::string &dataDir)
         const std::string program = WithSlash(data.parent_path().string());
         return DirectorySet{program, WithSlash(data.string()), program + "OWN/", program + "PIC/", WithSlash(data.string())};
     }
+    const std::string exeDir = executableDirectory();
+    const std::optional<std::string> shared = findSharedInstallation(exeDir, kShareFromBin);
     Settings settings;
-    if (Result<std::string> text = readWholeFile(SettingsFilePath()); text)
+    if (Result<std::string> text = readWholeFile(SettingsFilePath(shared.has_value())); text)
         settings = ParseSettingsFile(*text);
-    return resolveDirectories(settings, executableDirectory(),
-                              [](const std::string &path) { return fs::is_regular_file(path); })
+    // An installed copy works on the user's data, made on first use exactly
+    // as the desktop program's first start makes it, so both see one set.
+    if (shared)
+        return resolveInstalledDirectories(settings, *shared,
+                                           defaultUserDataDir(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")))
+            .dirs;
+    return resolveDirectories(settings, exeDir, [](const std::string &path) { return fs::is_regular_file(path); })
         .dirs;
 }
 

@@ -15,13 +15,16 @@
 namespace tarvo::cli {
 
 // The installation settings the desktop program keeps (an INI file standing
-// in for the registry): $XDG_CONFIG_HOME/DORSA/Tarvo.ini, or ~/.config/...
-std::string SettingsFilePath();
+// in for the registry): $XDG_CONFIG_HOME/DORSA/Tarvo.ini, or ~/.config/...;
+// an installed copy keeps them in tarvo/tarvo.ini there.
+std::string SettingsFilePath(bool installed);
 // The name=value lines of such a file; quoted values lose their quotes.
 Settings ParseSettingsFile(const std::string &text);
 
 // The desktop program's directory set, found the same way (without writing
-// the settings back); with `dataDir` given, that directory and its siblings.
+// the settings back; an installed copy's first use makes the user's data
+// folder as the program's first start does); with `dataDir` given, that
+// directory and its siblings.
 DirectorySet ResolveDataDirectories(const std::string &dataDir);
 
 // A consistent copy of the tables, read without taking their locks, so that

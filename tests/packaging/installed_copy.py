@@ -9,9 +9,11 @@ runs as root, the program runs as the user "nobody" (if there is one), so the
 installation is read-only to it as on a real system; either way the whole
 installation is hashed before and after. Each start waits until the program
 holds the recipe table open, then ends it with SIGTERM, which closes it the
-orderly way (the options file is written).
+orderly way (the options file is written). A third user runs tarvo-cli
+first: it makes that user's data folder and imports into it.
 """
 import hashlib
+import json
 import os
 import pathlib
 import pwd
@@ -104,7 +106,7 @@ class User:
     def data(self):
         return self.home / ".local/share/tarvo/DATA"
 
-    def start(self, executable, expect_open):
+    def popen(self, command, **kwargs):
         env = {"PATH": "/usr/bin:/bin", "HOME": str(self.home), "QT_QPA_PLATFORM": "offscreen",
                "XDG_RUNTIME_DIR": str(self.home), "LANG": "C.UTF-8"}
         demote = None
@@ -115,8 +117,17 @@ class User:
                 os.setgroups([])
                 os.setgid(gid)
                 os.setuid(uid)
-        process = subprocess.Popen([str(executable)], env=env, cwd=self.home, preexec_fn=demote,
-                                   stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+        return subprocess.Popen([str(c) for c in command], env=env, cwd=self.home, preexec_fn=demote, **kwargs)
+
+    def cli(self, executable, *args):
+        process = self.popen([executable, *args], stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+        output, errors = process.communicate(timeout=300)
+        if process.returncode != 0:
+            fail(f"tarvo-cli {' '.join(args)} ended with {process.returncode}:\n{errors.decode()}")
+        return output.decode("utf-8")
+
+    def start(self, executable, expect_open):
+        process = self.popen([executable], stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
         deadline = time.monotonic() + 90
         while not holds_open(process.pid, expect_open):
             if process.poll() is not None:
@@ -189,6 +200,22 @@ def main():
         bob.start(executable, bob.data / "RE.DBF")
         if first_recipe_mark(bob.data / "RE.DBF") != "0":
             fail("the second user sees the first user's mark")
+        if tree_hash(root) != before:
+            fail("the installation was written to")
+        # The command-line companion works on the same user data: its first
+        # use makes the folder, and what it imports lands there.
+        cli = root / "usr/bin/tarvo-cli"
+        carol = User(work, "carol", account)
+        names = carol.cli(cli, "list").splitlines()
+        if not names or not (carol.data / "RE.DBF").is_file():
+            fail("tarvo-cli did not make the user's data folder on its first use")
+        export = carol.home / "recipes.json"
+        carol.cli(cli, "export", "-o", export)
+        summary = json.loads(carol.cli(cli, "import", "--on-conflict", "rename", "--json", export))
+        if summary["dataDirectory"] != f"{carol.data}/" or not summary["renamed"]:
+            fail(f"tarvo-cli imported elsewhere than into the user's data: {summary}")
+        if len(carol.cli(cli, "list").splitlines()) != 2 * len(names):
+            fail("the imported recipes are not in the user's list")
         if tree_hash(root) != before:
             fail("the installation was written to")
         print("ok: data folders made, reused and kept apart; installation unchanged")

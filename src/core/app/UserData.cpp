@@ -6,9 +6,15 @@
 #include <algorithm>
 #include <filesystem>
 
+#ifndef TARVO_SHARE_FROM_BIN
+#define TARVO_SHARE_FROM_BIN "../share/tarvo"
+#endif
+
 namespace tarvo {
 
 namespace fs = std::filesystem;
+
+const char *const kShareFromBin = TARVO_SHARE_FROM_BIN;
 
 namespace {
 

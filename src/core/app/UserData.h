@@ -15,6 +15,10 @@ namespace tarvo {
 // beside it. nullopt: the portable layout (build tree, unpacked folder).
 std::optional<std::string> findSharedInstallation(const std::string &executableDir, const std::string &shareFromBin);
 
+// Where share/tarvo lies as seen from the installed executable's folder, as
+// the build's install directories put it.
+extern const char *const kShareFromBin;
+
 // The user's data folder: $XDG_DATA_HOME/tarvo/ when that variable holds an
 // absolute path, else $HOME/.local/share/tarvo/; "" without a usable home.
 std::string defaultUserDataDir(const char *xdgDataHome, const char *home);

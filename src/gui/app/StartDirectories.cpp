@@ -9,12 +9,6 @@
 #include <filesystem>
 #include <memory>
 
-// Where share/tarvo lies as seen from the executable's folder; set by the build
-// from the install directories.
-#ifndef TARVO_SHARE_FROM_BIN
-#define TARVO_SHARE_FROM_BIN "../share/tarvo"
-#endif
-
 namespace tarvo {
 
 namespace {
@@ -56,7 +50,7 @@ void record(QSettings &store, const Settings &values)
 StartDirectories resolveStartDirectories(const QString &executableDir, const QString &settingsFile)
 {
     const std::string exeDir = toPath(QDir(executableDir).absolutePath());
-    const std::optional<std::string> shared = findSharedInstallation(exeDir, TARVO_SHARE_FROM_BIN);
+    const std::optional<std::string> shared = findSharedInstallation(exeDir, kShareFromBin);
     std::unique_ptr<QSettings> store = openSettings(settingsFile, shared.has_value());
     Settings values;
     for (const QString &key : store->allKeys())
