@@ -93,17 +93,17 @@ SearchCriteriaDialog::SearchCriteriaDialog(const PickLists &lists, Options &opti
 
     buildRows();
 
-    label("&Category:", this, QRect(20, 184, 100, 16));
     m_category = comboBox(QStringLiteral("katcombo"), this, QRect(20, 200, 250, 22));
-    label("&Flavor:", this, QRect(290, 184, 100, 16));
+    label("&Category:", this, QRect(20, 184, 100, 16))->setBuddy(m_category);
     m_flavor = comboBox(QStringLiteral("geschmackcombo"), this, QRect(290, 200, 250, 22));
+    label("&Flavor:", this, QRect(290, 184, 100, 16))->setBuddy(m_flavor);
     m_bindings.emplace_back(lists.searchCategories);
     m_bindings.emplace_back(lists.searchFlavors);
 
-    label("Alcohol &from:", this, QRect(20, 236, 100, 16));
     m_alcoholMin = new QLineEdit(this);
     m_alcoholMin->setObjectName(QStringLiteral("MinAlkEdit"));
     m_alcoholMin->setGeometry(20, 252, 70, 22);
+    label("Alcohol &from:", this, QRect(20, 236, 100, 16))->setBuddy(m_alcoholMin);
     auto *upMin = new UpDownArrows(this);
     upMin->setObjectName(QStringLiteral("UpMin"));
     upMin->setGeometry(90, 252, 16, 22);
@@ -119,8 +119,8 @@ SearchCriteriaDialog::SearchCriteriaDialog(const PickLists &lists, Options &opti
     connect(upMin, &UpDownArrows::stepped, this, [this](int d) { stepAlcohol(m_alcoholMin, d); });
     connect(upMax, &UpDownArrows::stepped, this, [this](int d) { stepAlcohol(m_alcoholMax, d); });
 
-    label("&Rating:", this, QRect(290, 236, 100, 16));
     m_rating = comboBox(QStringLiteral("NotenCombo"), this, QRect(290, 252, 150, 22));
+    label("&Rating:", this, QRect(290, 236, 100, 16))->setBuddy(m_rating);
     m_rating->addItem(QString::fromStdString(kNoSelection));
     for (int k = 1; k <= kMaxRatingEntry; ++k)
         m_rating->addItem(QStringLiteral("till rating %1").arg(k));

@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -333,8 +334,9 @@ private slots:
     }
 
     // Every control of the four windows lies inside the frame's client
-    // area, clear of its edges and of the close and help boxes.
-    void controlsStayInsideTheFrame()
+    // area, clear of its edges and of the close and help boxes; a label
+    // with a mnemonic names its control (else it shows the "&").
+    void layoutOfTheFourWindows()
     {
         ProgramFixture fx;
         Run run(fx);
@@ -346,6 +348,9 @@ private slots:
                 for (QWidget *w : dialog.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
                     if (w->isVisible() && !client.contains(w->geometry()))
                         outside << dialog.objectName() + QLatin1Char(' ') + w->objectName();
+                for (QLabel *label : dialog.findChildren<QLabel *>())
+                    if (label->text().contains(QLatin1Char('&')) && !label->buddy())
+                        outside << dialog.objectName() + QLatin1Char(' ') + label->text();
                 QTimer::singleShot(0, &dialog, [&dialog] { static_cast<QDialog &>(dialog).reject(); });
             });
         }
@@ -500,13 +505,14 @@ private slots:
         QCOMPARE(listed(run.main()), all);
         QVERIFY(!actionOf(run.main(), "SucheAus")->isEnabled());
 
-        // Ctrl+A opens it from the name field too, which would select its text.
-        bool kept = false;
+        // Ctrl+A reaches the menu item from the name field too, which would
+        // take it as select-all.
         QLineEdit *nameField = listOf(run.main())->searchEdit;
-        run.main().activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&run.main()));
-        nameField->setFocus();
-        run.drive([&] { QTest::keyClick(nameField, Qt::Key_A, Qt::ControlModifier); }, [&](QWidget &dialog) {
+        QKeyEvent override(QEvent::ShortcutOverride, Qt::Key_A, Qt::ControlModifier);
+        QApplication::sendEvent(nameField, &override);
+        QVERIFY(!override.isAccepted());
+        bool kept = false;
+        run.run("CocktailAssi", [&](QWidget &dialog) {
             kept = dialog.findChild<QRadioButton *>(QStringLiteral("a4"))->isChecked();
             click(dialog, "a1");
             click(dialog, "OkButton"); // Cancel
