@@ -2,6 +2,7 @@
 #include "gui/finding/SavedSearchDialog.h"
 
 #include "core/config/SavedSearches.h"
+#include "gui/dialogs/FormControls.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -15,7 +16,7 @@ SavedSearchDialog::SavedSearchDialog(DialogEnvironment &env, QWidget *parent)
     setObjectName(QStringLiteral("TSaveSuchedialog"));
     setHelpContext(2310);
     useFormFont();
-    setClientSize(300, 110);
+    setClientSize(330, 140); // the frame takes 32 pixels at the right, 9 at the bottom
     auto *label = new QLabel(QStringLiteral("&Name:"), this);
     label->setGeometry(20, 40, 60, 16);
     m_edit = new QLineEdit(this);
@@ -24,9 +25,7 @@ SavedSearchDialog::SavedSearchDialog(DialogEnvironment &env, QWidget *parent)
     m_edit->setGeometry(20, 58, 260, 22);
     label->setBuddy(m_edit);
     addOkButton(QRect(110, 92, 80, 25));
-    auto *cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("AbbrechenButton"));
-    cancel->setGeometry(200, 92, 80, 25);
+    auto *cancel = formButton(QStringLiteral("Cancel"), "AbbrechenButton", this, QRect(200, 92, 80, 25));
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 

@@ -333,28 +333,27 @@ private slots:
                                           QStringLiteral("lime juice"), QStringLiteral("white rum")}));
     }
 
-    // Every control of the four windows lies inside the frame's client
+    // Every control of the finding windows lies inside the frame's client
     // area, clear of its edges and of the close and help boxes; a label
     // with a mnemonic names its control (else it shows the "&").
-    void layoutOfTheFourWindows()
+    void layoutOfTheFindingWindows()
     {
         ProgramFixture fx;
         Run run(fx);
         QVERIFY(run.program);
-        QStringList outside;
-        for (const char *id : {"SucheAn", "Hausbareinrichten", "CocktailAssi", "Einkaufsassistent"}) {
-            run.run(id, [&](QWidget &dialog) {
-                const QRect client(QPoint(8, 25), QPoint(dialog.width() - 32, dialog.height() - 9));
-                for (QWidget *w : dialog.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-                    if (w->isVisible() && !client.contains(w->geometry()))
-                        outside << dialog.objectName() + QLatin1Char(' ') + w->objectName();
-                for (QLabel *label : dialog.findChildren<QLabel *>())
-                    if (label->text().contains(QLatin1Char('&')) && !label->buddy())
-                        outside << dialog.objectName() + QLatin1Char(' ') + label->text();
-                QTimer::singleShot(0, &dialog, [&dialog] { static_cast<QDialog &>(dialog).reject(); });
-            });
+        QStringList wrong;
+        for (const char *name : {"TSuchenDialog", "TSaveSuchedialog", "THausbardialog", "TAssiDialog", "TEinkaufDialog"}) {
+            auto *dialog = run.main().findChild<QDialog *>(QString::fromLatin1(name));
+            QVERIFY2(dialog, name);
+            const QRect client(QPoint(8, 25), QPoint(dialog->width() - 32, dialog->height() - 9));
+            for (QWidget *w : dialog->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+                if (!w->isHidden() && !client.contains(w->geometry()))
+                    wrong << QString::fromLatin1(name) + QLatin1Char(' ') + w->objectName();
+            for (QLabel *label : dialog->findChildren<QLabel *>())
+                if (label->text().contains(QLatin1Char('&')) && !label->buddy())
+                    wrong << QString::fromLatin1(name) + QLatin1Char(' ') + label->text();
         }
-        QCOMPARE(outside, QStringList{});
+        QCOMPARE(wrong, QStringList{});
     }
 
     // A bar list sorts by name ignoring case, like the list beside it.
