@@ -32,7 +32,7 @@ EntryInfoBox::EntryInfoBox(AppContext &ctx, QWidget *parent)
 
 void EntryInfoBox::load(EntryKind kind, int record)
 {
-    setWindowTitle(kind == EntryKind::Term ? QStringLiteral("Barlexikon") : QStringLiteral("Garnish"));
+    setWindowTitle(kind == EntryKind::Term ? QStringLiteral("Barman's Dictionary") : QStringLiteral("Garnish"));
     const std::optional<Entry> entry = ReadEntry(m_ctx.database, kind, record);
     m_view.show(entry ? entry->name : std::string(), entry ? entry->text : std::string(),
                 EntryPicturePath(kind, entry ? entry->bild : std::string(), m_ctx.dirs.pic, m_ctx.dirs.data));

@@ -18,7 +18,7 @@ class EntryInfoBox : public SkinnedDialog {
 public:
     explicit EntryInfoBox(AppContext &ctx, QWidget *parent = nullptr);
 
-    // Fills the window from BA (a term, caption "Barlexikon") or DE (a
+    // Fills the window from BA (a term, caption "Barman's Dictionary") or DE (a
     // garnish, caption "Garnish") record `record`, without showing it.
     void load(EntryKind kind, int record);
 

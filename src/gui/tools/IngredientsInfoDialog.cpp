@@ -38,7 +38,7 @@ IngredientsInfoDialog::IngredientsInfoDialog(AppContext &ctx, MessageDialog &mes
     textMemo->measureCapacity();
 
     contextMenu = new QMenu(this);
-    copyAction = contextMenu->addAction(QStringLiteral("Zwischenablage"));
+    copyAction = contextMenu->addAction(QStringLiteral("Copy to Clipboard"));
     connect(copyAction, &QAction::triggered, this, [this] { copyToClipboard(clipboardText(), m_messages); });
     connect(ingredientList, &QListWidget::currentRowChanged, this, &IngredientsInfoDialog::ingredientListClicked);
     m_view = IngredientInfoView(nameLabel, alcoholLabel, textMemo);

@@ -26,7 +26,7 @@ public:
 
     // Replaces the list: names carrying ingredient codes, in this order.
     void setEntries(const std::vector<PickEntry> &entries);
-    // The text the "Zwischenablage" item copies.
+    // The text the "Copy to Clipboard" item copies.
     std::string clipboardText() const { return m_view.clipboardText(); }
 
     QListWidget *ingredientList = nullptr;

@@ -207,7 +207,7 @@ void ViewInteractionTest::clicksOpenWhatEachLineLeadsTo()
         {3, 30, false, {}, 0, {}, {}},  // separator
         {4, 30, false, {}, 0, {}, {}},  // rating
         {5, 600, true, Opens::BacAssistant, 0, "BAC Assistant", {}},
-        {6, 600, true, Opens::DictionaryEntry, 2, "Barlexikon", "Sours"},
+        {6, 600, true, Opens::DictionaryEntry, 2, "Barman's Dictionary", "Sours"},
         {7, 30, false, {}, 0, {}, {}},  // flavor
         {8, 30, true, Opens::GarnishInfo, 1, "Garnish", "Lime wheel"},
         {9, 600, true, Opens::QuantityCalculator, 0, "Calculate Quantity", {}},

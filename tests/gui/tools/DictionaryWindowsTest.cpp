@@ -335,8 +335,8 @@ private slots:
         QCOMPARE(info.nameLabel->text(), QStringLiteral("Soda"));
         info.ingredientList->setCurrentRow(1);
         QCOMPARE(info.nameLabel->text(), QStringLiteral("Gin"));
-        QCOMPARE(info.copyAction->text(), QStringLiteral("Zwischenablage"));
-        QCOMPARE(f.copy(info.copyAction).first, QStringLiteral("Gin 80 pr.\r\n\r\nJuniper spirit."));
+        QCOMPARE(info.copyAction->text(), QStringLiteral("Copy to Clipboard"));
+        QCOMPARE(f.copy(info.copyAction).first, QStringLiteral("Gin 80 pr.\n\nJuniper spirit."));
 
         // Showing again starts at the first entry.
         info.hide();
@@ -358,7 +358,7 @@ private slots:
         Fixture f;
         EntryInfoBox popup(f.ctx);
         popup.load(EntryKind::Term, 2);
-        QCOMPARE(popup.windowTitle(), QStringLiteral("Barlexikon"));
+        QCOMPARE(popup.windowTitle(), QStringLiteral("Barman's Dictionary"));
         QCOMPARE(popup.nameLabel->text(), QStringLiteral("Shaker"));
         QCOMPARE(shownSize(popup.pictureLabel), kTermPictureSize);
         QVERIFY(popup.textMemo->hasScrollBar());
