@@ -3,6 +3,7 @@
 #include "core/fs/FindFile.h"
 #include "core/records/Database.h"
 #include "core/records/Encoding.h"
+#include "core/text/LineEnds.h"
 
 namespace tarvo {
 
@@ -33,13 +34,13 @@ std::string AlcoholLine(const std::string &alkoholText, bool percent)
 
 std::string EntryClipboardText(const std::string &heading, const std::string &text)
 {
-    return heading + "\r\n\r\n" + text;
+    return ClipboardLines(heading + "\n\n" + text);
 }
 
 std::string IngredientClipboardText(const std::string &name, const std::string &alcoholLine,
                                     const std::string &comment)
 {
-    return name + " " + alcoholLine + "\r\n\r\n" + comment;
+    return ClipboardLines(name + " " + alcoholLine + "\n\n" + comment);
 }
 
 std::optional<Entry> ReadEntry(Database &db, EntryKind kind, int record)

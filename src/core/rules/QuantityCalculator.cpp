@@ -1,6 +1,7 @@
 #include "core/rules/QuantityCalculator.h"
 
 #include "core/quantity/Quantity.h"
+#include "core/text/LineEnds.h"
 
 #include <algorithm>
 
@@ -141,14 +142,14 @@ QuantityResult CalculateQuantities(const QuantityRequest &request)
             line = name;
             break;
         }
-        result.lines += line + "\r\n";
+        result.lines += line + "\n";
     }
     return result;
 }
 
 std::string QuantityClipboardText(const QuantityResult &result)
 {
-    return result.headline + "\r\n\r\n" + result.lines;
+    return ClipboardLines(result.headline + "\n\n" + result.lines);
 }
 
 } // namespace tarvo

@@ -49,7 +49,7 @@ struct QuantityRequest {
 
 struct QuantityResult {
     std::string headline;
-    std::string lines;  // one line per slot, each ended by "\r\n"
+    std::string lines;  // one line per slot, each ended by "\n"
     double scale = 1.0; // g: glasses, or volume asked for over the recipe's volume
 };
 

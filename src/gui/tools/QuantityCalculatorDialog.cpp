@@ -172,7 +172,6 @@ void QuantityCalculatorDialog::compute()
     m_result = CalculateQuantities(m_request);
     nameLabel->setText(fromWindows1252(m_result.headline));
     QString lines = fromWindows1252(m_result.lines);
-    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     if (lines.endsWith(QLatin1Char('\n')))
         lines.chop(1);
     textMemo->setPlainText(lines);
@@ -194,10 +193,7 @@ void QuantityCalculatorDialog::updateMemoScrollBar()
 
 void QuantityCalculatorDialog::copyLines()
 {
-    QString text = fromWindows1252(QuantityClipboardText(m_result));
-    // Line ends as this platform's clipboard expects them.
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QApplication::clipboard()->setText(text);
+    QApplication::clipboard()->setText(fromWindows1252(QuantityClipboardText(m_result)));
     m_messages.inform(QStringLiteral("The text has been copied to the clipboard."));
 }
 

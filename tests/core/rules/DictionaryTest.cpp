@@ -46,13 +46,13 @@ TEST_F(DictionaryLookups, ClipboardTextsOfATermAndAGarnish)
 {
     const std::optional<Entry> t = ReadEntry(f.db, EntryKind::Term, term);
     ASSERT_TRUE(t);
-    EXPECT_EQ(EntryClipboardText(t->name, t->text), "Shaker\r\n\r\nA metal tin.\r\nTwo parts.");
+    EXPECT_EQ(EntryClipboardText(t->name, t->text), "Shaker\n\nA metal tin.\nTwo parts.");
     const std::optional<Entry> empty = ReadEntry(f.db, EntryKind::Term, blankTerm);
     ASSERT_TRUE(empty);
-    EXPECT_EQ(EntryClipboardText(empty->name, empty->text), "Bar spoon\r\n\r\n");
+    EXPECT_EQ(EntryClipboardText(empty->name, empty->text), "Bar spoon\n\n");
     const std::optional<Entry> g = ReadEntry(f.db, EntryKind::Garnish, garnish);
     ASSERT_TRUE(g);
-    EXPECT_EQ(EntryClipboardText(g->name, g->text), "Olive\r\n\r\nGreen, stuffed.");
+    EXPECT_EQ(EntryClipboardText(g->name, g->text), "Olive\n\nGreen, stuffed.");
 }
 
 TEST_F(DictionaryLookups, ClipboardTextsOfIngredientsWithAndWithoutComment)
@@ -62,10 +62,10 @@ TEST_F(DictionaryLookups, ClipboardTextsOfIngredientsWithAndWithoutComment)
         bool percent;
         std::string text;
     };
-    for (const Case &c : std::vector<Case>{{10, false, "Gin 80 pr.\r\n\r\nJuniper spirit."},
-                                           {10, true, "Gin 40%\r\n\r\nJuniper spirit."},
-                                           {11, false, "Soda 0 pr.\r\n\r\n"},
-                                           {11, true, "Soda 0%\r\n\r\n"}}) {
+    for (const Case &c : std::vector<Case>{{10, false, "Gin 80 pr.\n\nJuniper spirit."},
+                                           {10, true, "Gin 40%\n\nJuniper spirit."},
+                                           {11, false, "Soda 0 pr.\n\n"},
+                                           {11, true, "Soda 0%\n\n"}}) {
         const std::optional<IngredientInfo> info = ReadIngredientInfo(f.db, c.code);
         ASSERT_TRUE(info);
         EXPECT_EQ(IngredientClipboardText(info->name, AlcoholLine(info->alkoholText, c.percent), info->comment),

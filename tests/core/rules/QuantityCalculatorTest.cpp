@@ -37,44 +37,44 @@ TEST(QuantityCalculator, ScalesEveryKindOfLine)
         const char *headline;
         const char *lines;
     } cases[] = {
-        {"oz.: 2 glasses of 1 oz. -> 2.00 oz.", Ounces, 2, 0, 0, {kGin4}, "2 glasses Drink", "2.00 oz. Gin\r\n"},
+        {"oz.: 2 glasses of 1 oz. -> 2.00 oz.", Ounces, 2, 0, 0, {kGin4}, "2 glasses Drink", "2.00 oz. Gin\n"},
         {"cl: 3 glasses of 4 cl -> 12 cl, no decimals", Centilitres, 3, 0, 0, {kGin4}, "3 glasses Drink",
-         "12 cl Gin\r\n"},
+         "12 cl Gin\n"},
         {"cl: 3 glasses of 4 cl in liters -> .12 lit.", Centilitres, 3, 0, 1, {kGin4}, "3 glasses Drink",
-         ".12 lit. Gin\r\n"},
-        {"cl: in pints (GB), divisor 56.8", Centilitres, 3, 0, 2, {kGin4}, "3 glasses Drink", ".21 pt. Gin\r\n"},
-        {"oz.: pints (US) output", Ounces, 2, 0, 1, {kJuice16}, "2 glasses Drink", ".50 pt. Juice\r\n"},
+         ".12 lit. Gin\n"},
+        {"cl: in pints (GB), divisor 56.8", Centilitres, 3, 0, 2, {kGin4}, "3 glasses Drink", ".21 pt. Gin\n"},
+        {"oz.: pints (US) output", Ounces, 2, 0, 1, {kJuice16}, "2 glasses Drink", ".50 pt. Juice\n"},
         {"oz.: 2 liters are 67.63 US fl. oz.", Ounces, 2, 3, 0, {kVodka20}, "2 liters Drink",
-         "67.63 oz. Vodka\r\n"},
-        {"oz.: 5 US fl. oz. in liters", Ounces, 1, 0, 2, {kVodka20}, "1 glass Drink", ".15 lit. Vodka\r\n"},
-        {"oz.: 3 pints (US) of a 20-unit recipe", Ounces, 3, 2, 0, {kVodka20}, "3 pints Drink", "48.00 oz. Vodka\r\n"},
-        {"oz.: 8 oz. input", Ounces, 8, 1, 0, {kVodka20}, "8 oz. Drink", "8.00 oz. Vodka\r\n"},
-        {"cl: 1 pint (GB) of a 20 cl recipe", Centilitres, 1, 3, 0, {kVodka20}, "1 pint Drink", "57 cl Vodka\r\n"},
-        {"cl: 2 liters of a 20 cl recipe", Centilitres, 2, 2, 0, {kVodka20}, "2 liters Drink", "200 cl Vodka\r\n"},
+         "67.63 oz. Vodka\n"},
+        {"oz.: 5 US fl. oz. in liters", Ounces, 1, 0, 2, {kVodka20}, "1 glass Drink", ".15 lit. Vodka\n"},
+        {"oz.: 3 pints (US) of a 20-unit recipe", Ounces, 3, 2, 0, {kVodka20}, "3 pints Drink", "48.00 oz. Vodka\n"},
+        {"oz.: 8 oz. input", Ounces, 8, 1, 0, {kVodka20}, "8 oz. Drink", "8.00 oz. Vodka\n"},
+        {"cl: 1 pint (GB) of a 20 cl recipe", Centilitres, 1, 3, 0, {kVodka20}, "1 pint Drink", "57 cl Vodka\n"},
+        {"cl: 2 liters of a 20 cl recipe", Centilitres, 2, 2, 0, {kVodka20}, "2 liters Drink", "200 cl Vodka\n"},
         {"cl: scale below 1 gives two decimals", Centilitres, 5, 1, 0, {kVodka20, kGin4}, "5 cl Drink",
-         "4.17 cl Vodka\r\n.83 cl Gin\r\n"},
+         "4.17 cl Vodka\n.83 cl Gin\n"},
         {"dashes: 2 x 3 glasses -> 6 dashes", Centilitres, 3, 0, 0, {kBitters2}, "3 glasses Drink",
-         "6 dashes Bitters\r\n"},
+         "6 dashes Bitters\n"},
         {"dashes: 1 x 0.25 is raised to 1 dash", Centilitres, 5, 1, 0, {kVodka20, kBitters1}, "5 cl Drink",
-         "5.00 cl Vodka\r\n1 dash Bitters\r\n"},
+         "5.00 cl Vodka\n1 dash Bitters\n"},
         {"dashes: 1.5 is written 2 and takes the plural", Centilitres, 10, 1, 0, {kVodka20, kBitters3}, "10 cl Drink",
-         "10.00 cl Vodka\r\n2 dashes Bitters\r\n"},
+         "10.00 cl Vodka\n2 dashes Bitters\n"},
         {"dashes: 20 of divisor 12 become .42 oz.", Ounces, 10, 0, 0, {kBitters2}, "10 glasses Drink",
-         ".42 oz. Bitters\r\n"},
+         ".42 oz. Bitters\n"},
         {"dashes: ounce mode in liters converts to cl", Ounces, 10, 0, 2, {kBitters2}, "10 glasses Drink",
-         "1.67 cl Bitters\r\n"},
+         "1.67 cl Bitters\n"},
         {"dashes: cl mode in centiliters converts to cl", Centilitres, 10, 0, 0, {kBitters2}, "10 glasses Drink",
-         "1.67 cl Bitters\r\n"},
+         "1.67 cl Bitters\n"},
         {"dashes: cl mode in pints (GB) converts to oz.", Centilitres, 10, 0, 2, {kBitters2}, "10 glasses Drink",
-         ".42 oz. Bitters\r\n"},
+         ".42 oz. Bitters\n"},
         {"grams and pieces, cl mode", Centilitres, 2, 0, 0, {kSugar10, kOlive1}, "2 glasses Drink",
-         "20 g Sugar\r\n2  Olive\r\n"},
+         "20 g Sugar\n2  Olive\n"},
         {"grams and pieces, ounce mode always two decimals", Ounces, 2, 0, 0, {kSugar10, kOlive1}, "2 glasses Drink",
-         "20.00 g Sugar\r\n2.00  Olive\r\n"},
+         "20.00 g Sugar\n2.00  Olive\n"},
         {"no quantity: the name alone, in slot order", Ounces, 1, 0, 0, {kGin4, kIce, kSugar10}, "1 glass Drink",
-         "1.00 oz. Gin\r\nIce\r\n10.00 g Sugar\r\n"},
+         "1.00 oz. Gin\nIce\n10.00 g Sugar\n"},
         {"no liquid, volume asked: one glass's quantities", Centilitres, 1, 2, 0, {kSugar10, kIce}, "1 liter Drink",
-         "10 g Sugar\r\nIce\r\n"},
+         "10 g Sugar\nIce\n"},
         {"no slots: no lines", Ounces, 4, 0, 0, {}, "4 glasses Drink", ""},
     };
     for (const Case &c : cases) {
@@ -111,7 +111,7 @@ TEST(QuantityCalculator, DamagedDashDivisorCountsAsTwelve)
     request.ingredients = {kBitters2};
     request.amount = 10;
     request.dashDivisor = 0;
-    EXPECT_EQ(CalculateQuantities(request).lines, ".42 oz. Bitters\r\n");
+    EXPECT_EQ(CalculateQuantities(request).lines, ".42 oz. Bitters\n");
 }
 
 TEST(QuantityCalculator, TwentySlotsGiveTwentyLines)
@@ -122,10 +122,10 @@ TEST(QuantityCalculator, TwentySlotsGiveTwentyLines)
     request.liquidTotal = LiquidTotal(request.ingredients);
     const std::string lines = CalculateQuantities(request).lines;
     int count = 0;
-    for (std::size_t at = lines.find("\r\n"); at != std::string::npos; at = lines.find("\r\n", at + 2))
+    for (std::size_t at = lines.find("\n"); at != std::string::npos; at = lines.find("\n", at + 1))
         ++count;
     EXPECT_EQ(count, kMaxIngredients);
-    EXPECT_NE(lines.find(".25 oz. I19\r\n"), std::string::npos);
+    EXPECT_NE(lines.find(".25 oz. I19\n"), std::string::npos);
 }
 
 TEST(QuantityCalculator, LooksUpNamesAndKinds)
@@ -176,8 +176,8 @@ TEST(QuantityCalculator, ClipboardText)
 {
     QuantityResult result;
     result.headline = "2 glasses Martini";
-    result.lines = "2.00 oz. Gin\r\nOlive\r\n";
-    EXPECT_EQ(QuantityClipboardText(result), "2 glasses Martini\r\n\r\n2.00 oz. Gin\r\nOlive\r\n");
+    result.lines = "2.00 oz. Gin\nOlive\n";
+    EXPECT_EQ(QuantityClipboardText(result), "2 glasses Martini\n\n2.00 oz. Gin\nOlive\n");
 }
 
 TEST(QuantityCalculator, ReadsTheIngredientsOfARecordAsTheTablesHoldThem)

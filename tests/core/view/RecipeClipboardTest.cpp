@@ -59,18 +59,18 @@ TEST(RecipeClipboard, PropertiesInViewOrderThenTheUnwrappedInstructions)
 
     // "Ei" is two characters after the marker: left out like the separator.
     EXPECT_EQ(RecipeClipboardText("Daiquiri", text),
-              "Daiquiri\r\n\r\n"
-              "4 cl  White rum\r\n"
-              "1   Lime\r\n"
-              "Ice\r\n"
-              "Rating: 3\r\n"
-              "Alcohol content: 60 proof\r\n"
-              "Category: Highball\r\n"
-              "Flavor: fruity\r\n"
-              "Garnish: Lime wheel\r\n"
-              "Quantity: 4 cl\r\n"
-              "\r\nShake all ingredients hard with plenty of ice and strain into a chilled glass."
-              "\r\n\r\nComment: \r\nServe at once.");
+              "Daiquiri\n\n"
+              "4 cl  White rum\n"
+              "1   Lime\n"
+              "Ice\n"
+              "Rating: 3\n"
+              "Alcohol content: 60 proof\n"
+              "Category: Highball\n"
+              "Flavor: fruity\n"
+              "Garnish: Lime wheel\n"
+              "Quantity: 4 cl\n"
+              "\nShake all ingredients hard with plenty of ice and strain into a chilled glass."
+              "\n\nComment: \nServe at once.");
 }
 
 TEST(RecipeClipboard, ARecipeWithoutIngredientsOrInstructions)
@@ -80,5 +80,5 @@ TEST(RecipeClipboard, ARecipeWithoutIngredientsOrInstructions)
     f.kat = 9; // outside the list: an empty category name
     const RecipeText text = composed(f);
     EXPECT_EQ(RecipeClipboardText("Water", text),
-              "Water\r\n\r\nAlcohol content: 0 proof\r\nCategory: \r\nQuantity: 0 cl\r\n");
+              "Water\n\nAlcohol content: 0 proof\nCategory: \nQuantity: 0 cl\n");
 }

@@ -476,17 +476,17 @@ void MarkCommandsTest::clipboardTakesTextAndPhoto()
     run.run([&] { actionOf(run.main(), "Zwischenablage1")->trigger(); });
     // Ounces and proof by default; "egg" counts in pieces, crushed ice has no measure.
     QCOMPARE(QApplication::clipboard()->text(),
-             QString::fromLatin1("Daiquiri\r\n\r\n"
-                                 "1\xBD oz.  white rum\r\n"
-                                 "\xBD oz.  lime juice\r\n"
-                                 "1   egg\r\n"
-                                 "crushed ice\r\n"
-                                 "Rating: 2\r\n"
-                                 "Alcohol content: 56 proof\r\n"
-                                 "Category: Sour\r\n"
-                                 "Garnish: Lime wheel\r\n"
-                                 "Quantity: 2 oz.\r\n"
-                                 "\r\nShake.\r\n\r\nComment: \r\nBest ice-cold."));
+             QString::fromLatin1("Daiquiri\n\n"
+                                 "1\xBD oz.  white rum\n"
+                                 "\xBD oz.  lime juice\n"
+                                 "1   egg\n"
+                                 "crushed ice\n"
+                                 "Rating: 2\n"
+                                 "Alcohol content: 56 proof\n"
+                                 "Category: Sour\n"
+                                 "Garnish: Lime wheel\n"
+                                 "Quantity: 2 oz.\n"
+                                 "\nShake.\n\nComment: \nBest ice-cold."));
     QCOMPARE(run.messages, QStringList{QStringLiteral("Message|The recipe's text has been copied to the clipboard.")});
 
     run.messages.clear();

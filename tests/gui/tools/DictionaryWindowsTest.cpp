@@ -253,12 +253,12 @@ private slots:
         QTest::addColumn<int>("row");
         QTest::addColumn<int>("alcoholUnit");
         QTest::addColumn<QString>("text");
-        QTest::newRow("term") << 0 << 2 << 1 << "Stir\r\n\r\nMove the spoon round the glass.";
-        QTest::newRow("term without text") << 0 << 0 << 1 << "Build\r\n\r\n";
-        QTest::newRow("ingredient, proof") << 1 << 0 << 1 << "Gin 80 pr.\r\n\r\nJuniper spirit.";
-        QTest::newRow("ingredient, percent") << 1 << 0 << 2 << "Gin 40%\r\n\r\nJuniper spirit.";
-        QTest::newRow("ingredient without comment") << 1 << 2 << 2 << "Soda 0%\r\n\r\n";
-        QTest::newRow("garnish") << 2 << 1 << 1 << "Olive\r\n\r\nGreen, stuffed.";
+        QTest::newRow("term") << 0 << 2 << 1 << "Stir\n\nMove the spoon round the glass.";
+        QTest::newRow("term without text") << 0 << 0 << 1 << "Build\n\n";
+        QTest::newRow("ingredient, proof") << 1 << 0 << 1 << "Gin 80 pr.\n\nJuniper spirit.";
+        QTest::newRow("ingredient, percent") << 1 << 0 << 2 << "Gin 40%\n\nJuniper spirit.";
+        QTest::newRow("ingredient without comment") << 1 << 2 << 2 << "Soda 0%\n\n";
+        QTest::newRow("garnish") << 2 << 1 << 1 << "Olive\n\nGreen, stuffed.";
     }
 
     void dictionaryClipboardPerPage()
@@ -305,7 +305,7 @@ private slots:
         QCOMPARE(info.textMemo->toPlainText(), QStringLiteral("Juniper spirit."));
         QVERIFY(!info.textMemo->hasScrollBar());
         QCOMPARE(info.copyAction->text(), QStringLiteral("Clipboard"));
-        QCOMPARE(f.copy(info.copyAction).first, QStringLiteral("Gin 80 pr.\r\n\r\nJuniper spirit."));
+        QCOMPARE(f.copy(info.copyAction).first, QStringLiteral("Gin 80 pr.\n\nJuniper spirit."));
     }
 
     // The list keeps the recipe's slot order; an ingredient no longer in the
