@@ -175,12 +175,20 @@ void QuantityCalculatorDialog::compute()
     if (lines.endsWith(QLatin1Char('\n')))
         lines.chop(1);
     textMemo->setPlainText(lines);
+    copyAction->setEnabled(true);
 }
 
 void QuantityCalculatorDialog::amountChanged(const QString &text)
 {
-    if (!text.isEmpty())
+    if (!text.isEmpty()) {
         compute();
+        return;
+    }
+    // No amount, no result: an old one would read as the answer to nothing.
+    m_result = QuantityResult{};
+    nameLabel->clear();
+    textMemo->clear();
+    copyAction->setEnabled(false);
 }
 
 void QuantityCalculatorDialog::updateMemoScrollBar()

@@ -93,15 +93,22 @@ private slots:
         QuantityCalculatorDialog d(fx.ctx, *fx.messages);
         d.amountEdit->setText(QStringLiteral("2"));
         d.load(record, QStringLiteral("Rum"));
-        const QString before = memo(d);
+        QVERIFY(!memo(d).isEmpty());
+        QVERIFY(d.copyAction->isEnabled());
 
-        d.amountEdit->clear(); // nothing recomputed until a character is typed
-        QCOMPARE(memo(d), before);
-        QCOMPARE(d.nameLabel->text(), QStringLiteral("2 glasses Rum"));
+        // An emptied field shows no result (not the last one) and offers none to copy.
+        QTest::keyClick(d.amountEdit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(d.amountEdit, Qt::Key_Backspace);
+        QCOMPARE(d.amountEdit->text(), QString());
+        QCOMPARE(memo(d), QString());
+        QCOMPARE(d.nameLabel->text(), QString());
+        QVERIFY(!d.copyAction->isEnabled());
 
         QTest::keyClick(d.amountEdit, Qt::Key_0);
         QCOMPARE(d.amountEdit->text(), QStringLiteral("1"));
         QCOMPARE(d.nameLabel->text(), QStringLiteral("1 glass Rum"));
+        QVERIFY(!memo(d).isEmpty());
+        QVERIFY(d.copyAction->isEnabled());
 
         d.amountEdit->setText(QStringLiteral("x"));
         QCOMPARE(d.amountEdit->text(), QStringLiteral("1"));
