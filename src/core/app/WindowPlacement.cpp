@@ -6,10 +6,10 @@ namespace tarvo {
 
 WindowPlacement placeMainWindow(const WindowRect &saved, bool savedMaximized, int screenWidth, int screenHeight)
 {
-    const bool usable = !savedMaximized && saved.left >= 0 && saved.top >= 0 && saved.width > 0 && saved.height > 0
+    const bool usable = saved.left >= 0 && saved.top >= 0 && saved.width > 0 && saved.height > 0
                         && screenWidth >= saved.width && screenHeight >= saved.height;
     if (usable)
-        return {saved, false};
+        return {saved, savedMaximized};
 
     const bool narrow = screenWidth < kNarrowScreenLimit;
     const int width = narrow ? 630 : 800;

@@ -19,12 +19,12 @@ struct WindowPlacement {
 // Screens narrower than this get the small default window, maximized.
 constexpr int kNarrowScreenLimit = 821;
 
-// Where the main window opens. The saved rectangle is used when the window
-// was not saved maximized, lies at left, top >= 0, has a size (a damaged
-// file may hold 0 × 0) and fits the screen. Otherwise the window gets a
-// default size centred on the screen (630 × 440 on a screen narrower than
-// 821 pixels, which also maximizes it, else 800 × 600); a window saved
-// maximized gets the same default size and opens maximized. The centred
+// Where the main window opens. The saved rectangle is used when it lies at
+// left, top >= 0, has a size (a damaged file may hold 0 × 0) and fits the
+// screen. Otherwise the window gets a default size centred on the screen
+// (630 × 440 on a screen narrower than 821 pixels, which also maximizes it,
+// else 800 × 600). A window saved maximized opens maximized, with that
+// rectangle as the one it returns to when un-maximized. The centred
 // position does not go above or left of the screen's origin.
 WindowPlacement placeMainWindow(const WindowRect &saved, bool savedMaximized, int screenWidth, int screenHeight);
 

@@ -13,7 +13,11 @@
 #include "gui/mainwindow/ToolbarPanel.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -82,6 +86,7 @@ private slots:
     void arrowButtonsMoveTheSelection();
     void awkwardRecipesAreComposed();
     void placementFollowsTheSavedRectangle();
+    void maximizedStartReturnsToTheSavedRectangle();
     void framePiecesLandWhereTheyBelong();
     void lowColourScreenForcesThePlainMotif();
     void toolbarPitchAndButtonSets();
@@ -446,6 +451,36 @@ void MainWindowTest::placementFollowsTheSavedRectangle()
     main.place(QRect(0, 0, 800, 600));
     QCOMPARE(main.geometry().size(), QSize(630, 440));
     QVERIFY(s.program->context().options.maximized);
+}
+
+void MainWindowTest::maximizedStartReturnsToTheSavedRectangle()
+{
+    ProgramFixture fx;
+    fx.addRecipes({ProgramFixture::recipe("Daiquiri")});
+    Options options;
+    options.windowLeft = 40;
+    options.windowTop = 30;
+    options.windowWidth = 700;
+    options.windowHeight = 500;
+    options.maximized = 1;
+    QVERIFY(writeOptions(fx.data() + "OPTIONS.CFG", options).ok());
+    const QRect saved(40, 30, 700, 500);
+    {
+        Started s = start(fx);
+        QVERIFY(s.program);
+        MainWindow &main = s.program->mainWindow();
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY(screen.width() >= 700 && screen.height() >= 500);
+        s.program->show();
+        QVERIFY(main.isMaximized());
+        QCOMPARE(main.normalGeometry(), saved.translated(screen.topLeft()));
+        main.close();
+    }
+    // Saved again as it was: the normal rectangle and the maximized state.
+    const Options after = readOptions(fx.data() + "OPTIONS.CFG");
+    QCOMPARE(QRect(after.windowLeft, after.windowTop, after.windowWidth, after.windowHeight),
+             saved.translated(QGuiApplication::primaryScreen()->availableGeometry().topLeft()));
+    QCOMPARE(int(after.maximized), 1);
 }
 
 void MainWindowTest::lowColourScreenForcesThePlainMotif()
