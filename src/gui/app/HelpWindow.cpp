@@ -1,8 +1,10 @@
 #include "gui/app/HelpWindow.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace tarvo {
 
@@ -13,6 +15,8 @@ HelpWindow::HelpWindow(const QString &programDirectory, QWidget *parent)
 {
     setObjectName(QStringLiteral("HelpWindow"));
     setWindowTitle(QStringLiteral("Tarvo Cocktails Help"));
+    // Closing the main window ends the program even while the help is open.
+    setAttribute(Qt::WA_QuitOnClose, false);
     m_browser->setOpenLinks(true);
     m_browser->setOpenExternalLinks(false);
     m_browser->setSearchPaths({m_helpDirectory});
@@ -56,9 +60,35 @@ void HelpWindow::showPage(const QUrl &page)
         m_browser->setSource(QUrl());
         m_browser->setPlainText(QStringLiteral("The help pages are not installed."));
     }
+    QWidget *modal = QApplication::activeModalWidget();
+    standBeside(modal != this ? modal : nullptr);
     show();
     raise();
     activateWindow();
+}
+
+void HelpWindow::standBeside(QWidget *modal)
+{
+    // A modal dialog blocks every window except its own transients: as one of
+    // them the help can be read and used while the dialog stays open, and the
+    // window manager keeps it above the dialog.
+    create();
+    QWindow *parentWindow = modal ? modal->windowHandle() : nullptr;
+    if (windowHandle()->transientParent() == parentWindow)
+        return;
+    // The window system reads the transient hint when the window is mapped.
+    const bool shown = isVisible();
+    if (shown)
+        hide();
+    windowHandle()->setTransientParent(parentWindow);
+    if (shown)
+        show();
+    disconnect(m_modalHidden);
+    if (parentWindow)
+        m_modalHidden = connect(parentWindow, &QWindow::visibleChanged, this, [this](bool visible) {
+            if (!visible)
+                standBeside(nullptr);
+        });
 }
 
 } // namespace tarvo

@@ -10,6 +10,8 @@ namespace tarvo {
 
 // The help viewer: shows <program dir>/help/<context>.html, or the contents
 // page index.html when asked for the contents or when a page is missing.
+// Opened while a modal dialog runs, it stands above that dialog and stays
+// usable; it never keeps the program running once the main window closed.
 class HelpWindow : public QWidget {
     Q_OBJECT
 public:
@@ -27,9 +29,11 @@ public:
 
 private:
     void showPage(const QUrl &page);
+    void standBeside(QWidget *modal);
 
     QString m_helpDirectory;
     QTextBrowser *m_browser;
+    QMetaObject::Connection m_modalHidden;
 };
 
 } // namespace tarvo

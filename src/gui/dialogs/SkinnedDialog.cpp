@@ -17,6 +17,16 @@
 
 namespace tarvo {
 
+namespace {
+
+// Wayland lets no client position its own windows.
+bool clientPlacesWindows()
+{
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+} // namespace
+
 SkinnedDialog::SkinnedDialog(DialogEnvironment &env, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_env(env)
 {
@@ -132,7 +142,6 @@ void SkinnedDialog::mousePressEvent(QMouseEvent *event)
             reject();
         } else {
             m_dragging = true;
-            m_systemMoveFailed = false;
             m_dragOffset = event->globalPosition().toPoint() - pos();
         }
     }
@@ -150,14 +159,14 @@ void SkinnedDialog::mouseMoveEvent(QMouseEvent *event)
 {
     setCursor(Qt::ArrowCursor);
     if (m_dragging) {
-        // Hand the move to the window system; follow the pointer ourselves
-        // where it offers no move loop.
-        if (!m_systemMoveFailed && windowHandle() && windowHandle()->startSystemMove())
+        // The window follows the pointer by itself: a window manager's move
+        // loop started from a client press can take its start from the wrong
+        // place (seen under openbox right after start-up). Only where a program
+        // cannot place its windows is the move handed to the window system.
+        if (!clientPlacesWindows() && windowHandle() && windowHandle()->startSystemMove())
             m_dragging = false;
-        else {
-            m_systemMoveFailed = true;
+        else
             move(event->globalPosition().toPoint() - m_dragOffset);
-        }
     }
     QDialog::mouseMoveEvent(event);
 }

@@ -69,8 +69,7 @@ private:
     bool m_alwaysCentre = false;
     bool m_shownBefore = false;
     bool m_dragging = false;
-    bool m_systemMoveFailed = false;
-    QPoint m_dragOffset;           // used only when the platform has no system move
+    QPoint m_dragOffset;           // pointer minus window position at the press
 };
 
 } // namespace tarvo

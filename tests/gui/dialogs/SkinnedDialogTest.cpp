@@ -14,9 +14,26 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 
 using namespace tarvo;
 using framefixture::Tag;
+
+// Counts the key presses a window receives; a window that a modal dialog
+// blocks receives none.
+class KeyCounter : public QObject {
+public:
+    int presses = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress)
+            ++presses;
+        return false;
+    }
+};
 
 class SkinnedDialogTest : public QObject {
     Q_OBJECT
@@ -227,6 +244,67 @@ private slots:
         QCOMPARE(window.result(), int(mrCancel));
     }
 
+    // A modal dialog blocks every other window; the help it opens must stay usable.
+    void helpFromAModalDialogTakesInput()
+    {
+        QTemporaryDir programDir;
+        QVERIFY(QDir(programDir.path()).mkpath("help"));
+        QFile page(programDir.path() + "/help/2310.html");
+        QVERIFY(page.open(QIODevice::WriteOnly));
+        page.write("<html><body>Search</body></html>");
+        page.close();
+        HelpWindow help(programDir.path() + "/");
+        QWidget owner; // stands for the main window
+        owner.show();
+        DialogEnvironment env;
+        env.fatalError = [](const QString &) {};
+        env.help = &help;
+        SkinnedDialog window(env, &owner);
+        window.setHelpContext(2310);
+
+        KeyCounter keys;
+        int whileOpen = -1, afterF1 = -1;
+        bool shownWhileOpen = false;
+        QTimer::singleShot(0, &window, [&] {
+            QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(cw - 20, 55)); // the "?" box
+            shownWhileOpen = help.isVisible() && window.isVisible();
+            help.windowHandle()->installEventFilter(&keys);
+            QTest::keyClick(help.windowHandle(), Qt::Key_End);
+            whileOpen = keys.presses;
+            help.hide();
+            QTest::keyClick(&window, Qt::Key_F1);
+            QTest::keyClick(help.windowHandle(), Qt::Key_End);
+            afterF1 = keys.presses;
+            window.reject();
+        });
+        window.exec();
+        QVERIFY(shownWhileOpen);
+        QCOMPARE(whileOpen, 1);
+        QCOMPARE(afterF1, 2);
+
+        // The help outlives the dialog and still takes input.
+        QVERIFY(help.isVisible());
+        QTest::keyClick(help.windowHandle(), Qt::Key_Home);
+        QCOMPARE(keys.presses, 3);
+    }
+
+    void closingTheLastMainWindowQuitsWhileHelpIsOpen()
+    {
+        QTemporaryDir programDir;
+        HelpWindow help(programDir.path() + "/");
+        QWidget main;
+        main.show();
+        help.showContents();
+        bool timedOut = false;
+        QTimer::singleShot(0, &main, [&] { main.close(); });
+        QTimer::singleShot(5000, &main, [&] {
+            timedOut = true;
+            QCoreApplication::exit(1);
+        });
+        QCOMPARE(QCoreApplication::exec(), 0);
+        QVERIFY(!timedOut); // the help window, still open, did not hold the program
+    }
+
     void withoutHelpContextTheHelpSpotIsAFreeSpot()
     {
         QTemporaryDir programDir;
@@ -261,6 +339,20 @@ private slots:
         sendMouse(&window, QEvent::MouseMove, QPoint(55, 65), Qt::LeftButton);
         sendMouse(&window, QEvent::MouseButtonRelease, QPoint(55, 65), Qt::NoButton);
         QCOMPARE(window.pos(), start + QPoint(30, 20));
+
+        // A quick drag of several steps ends exactly where the pointer went.
+        const QPoint before = window.pos();
+        const QPoint pressAt(100, 12); // on the title
+        const QPoint pressGlobal = window.mapToGlobal(pressAt);
+        sendMouse(&window, QEvent::MouseButtonPress, pressAt, Qt::LeftButton);
+        for (const QPoint step : {QPoint(7, 3), QPoint(40, 31), QPoint(95, 60), QPoint(120, 80)}) {
+            // Each event carries the pointer's screen position; the window has moved meanwhile.
+            sendMouse(&window, QEvent::MouseMove, window.mapFromGlobal(pressGlobal + step), Qt::LeftButton);
+            QCOMPARE(window.pos(), before + step);
+        }
+        sendMouse(&window, QEvent::MouseButtonRelease, window.mapFromGlobal(pressGlobal + QPoint(120, 80)),
+                  Qt::NoButton);
+        QCOMPARE(window.pos(), before + QPoint(120, 80));
 
         // After the release, moves no longer drag.
         const QPoint afterDrag = window.pos();
