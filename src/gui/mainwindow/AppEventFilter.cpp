@@ -28,6 +28,20 @@ AppEventFilter::AppEventFilter(QWidget &window, RecipeList &list, RecipeView &vi
 {
 }
 
+namespace {
+
+bool isUnclaimedAccelerator(const QKeyEvent &key)
+{
+    // Alt with a letter or digit is an accelerator. An enabled one has been
+    // taken as a shortcut before the key is delivered; one whose button or
+    // menu item is disabled arrives here and must not type into a field or
+    // search a list. Ctrl+Alt is AltGr on some keyboards and types.
+    const Qt::KeyboardModifiers chord = key.modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier);
+    return chord == Qt::AltModifier && !key.text().isEmpty() && key.text().at(0).isPrint();
+}
+
+} // namespace
+
 bool AppEventFilter::routeKey(int key)
 {
     RecipeList &list = m_list;
@@ -65,6 +79,8 @@ bool AppEventFilter::eventFilter(QObject *watched, QEvent *event)
         auto *widget = qobject_cast<QWidget *>(watched);
         if (!widget || QApplication::activePopupWidget())
             return false;
+        if (isUnclaimedAccelerator(*static_cast<QKeyEvent *>(event)))
+            return true;
         for (const TypeAheadRoute &route : m_commands.typeAheadRoutes())
             if (routeApplies(route, widget->window(), widget))
                 return routeTypeAheadKey(route, static_cast<QKeyEvent *>(event)->key());

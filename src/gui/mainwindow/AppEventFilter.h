@@ -15,7 +15,8 @@ class LowerPanel;
 class RecipeList;
 class RecipeView;
 
-// Every event passes here before it is dispatched. Routes Enter, Page
+// Every event passes here before it is dispatched. Drops unclaimed Alt
+// accelerators in every window. Routes Enter, Page
 // Up/Down and the arrow keys to the recipe list while the main window is
 // active (and to a dialog's type-ahead pair while that dialog is), stops the
 // view's scrolling on any left-button release, swallows right-button presses

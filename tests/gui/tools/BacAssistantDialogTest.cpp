@@ -450,6 +450,42 @@ private slots:
         d.hide();
     }
 
+    // An Alt chord whose button is disabled does nothing, in any field, while
+    // the enabled ones still press their buttons.
+    void disabledAcceleratorsTypeNothing()
+    {
+        ToolsFixture fx;
+        Bar bar(fx);
+        BacAssistantDialog d(fx.ctx, *fx.messages);
+        d.show();
+        d.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&d));
+        QCOMPARE(d.pages->currentIndex(), int(BacAssistantDialog::DrinksPage));
+        QVERIFY(!d.backButton->isEnabled());
+        // The fault as it was: left alone, the field takes the chord as a letter.
+        d.searchEdit->clear();
+        QTest::keyClick(d.searchEdit, Qt::Key_B, Qt::AltModifier);
+        QCOMPARE(d.searchEdit->text(), QStringLiteral("b"));
+
+        MainWindow main(fx.ctx); // its event filter serves every window
+
+        d.searchEdit->setText(QStringLiteral("Zo"));
+        d.quantityEdit->setText(QStringLiteral("2"));
+        for (QLineEdit *field : {d.searchEdit, d.quantityEdit}) {
+            field->setFocus();
+            const QString before = field->text();
+            QTest::keyClick(field, Qt::Key_B, Qt::AltModifier); // "<<< &Back", disabled
+            QTest::keyClick(field, Qt::Key_J, Qt::AltModifier); // no accelerator at all
+            QCOMPARE(field->text(), before);
+            QCOMPARE(d.pages->currentIndex(), int(BacAssistantDialog::DrinksPage));
+        }
+        // AltGr (Ctrl+Alt on some keyboards) still types.
+        QTest::keyClick(d.quantityEdit, Qt::Key_3, Qt::AltModifier | Qt::ControlModifier);
+        QCOMPARE(d.quantityEdit->text(), QStringLiteral("23"));
+
+        d.hide();
+    }
+
     void mainWindowOpensTheTools()
     {
         ToolsFixture fx;
