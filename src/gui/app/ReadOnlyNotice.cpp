@@ -1,20 +1,29 @@
 #include "gui/app/ReadOnlyNotice.h"
 
+#include "gui/dialogs/DialogEnvironment.h"
 #include "gui/dialogs/MessageDialog.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 namespace tarvo {
 
-QString readOnlyNoticeText()
+QString readOnlyNoticeText(const QString &dataDirectory)
 {
-    return QStringLiteral("This function does not work when you start the program directly\r"
-                          "from CD-ROM. Run SETUP.EXE to install Tarvo Cocktails.");
+    const QString data = QDir::toNativeSeparators(QDir::cleanPath(dataDirectory));
+    const QString program = QDir::toNativeSeparators(QFileInfo(QDir::cleanPath(dataDirectory)).path());
+    // The message box wraps the sentences; only the folder names stand on lines of their own.
+    return QStringLiteral("The data files in\r%1\rare read-only, so Tarvo Cocktails cannot change them.\r\r"
+                          "For a copy you can change, copy the folder\r%2\rto a folder of your own, make its files "
+                          "writable (chmod -R u+w) and start Tarvo Cocktails from there.")
+        .arg(data, program);
 }
 
 bool refusedReadOnly(bool readOnly, MessageDialog &messages)
 {
     if (!readOnly)
         return false;
-    messages.inform(readOnlyNoticeText(), 3);
+    messages.inform(readOnlyNoticeText(messages.environment().dataDirectory), 3);
     return true;
 }
 

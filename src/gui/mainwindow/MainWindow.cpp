@@ -6,6 +6,7 @@
 #include "core/rules/Dictionary.h"
 #include "core/rules/Search.h"
 #include "gui/app/AppContext.h"
+#include "gui/app/ReadOnlyNotice.h"
 #include "gui/app/Windows1252.h"
 #include "gui/dialogs/MessageDialog.h"
 #include "gui/dialogs/ProgressWindow.h"
@@ -138,6 +139,8 @@ int MainWindow::execModal(QDialog &dialog)
 
 bool MainWindow::setUp()
 {
+    if (m_ctx.readOnly)
+        m_list->markReadOnly(readOnlyNoticeText(m_ctx.dialogs.dataDirectory));
     refillList();
     if (m_ctx.colourDepth <= 8) {
         // Pictures of many colours would dither badly on such a screen.

@@ -187,7 +187,15 @@ void RecipeList::syncSearchEdit()
 void RecipeList::showRecipeCount()
 {
     const int n = count();
-    countLabel->setText(QString::number(n) + (n == 1 ? QStringLiteral(" Recipe") : QStringLiteral(" Recipes")));
+    countLabel->setText(QString::number(n) + (n == 1 ? QStringLiteral(" Recipe") : QStringLiteral(" Recipes"))
+                        + (m_readOnly ? QStringLiteral(", read-only") : QString()));
+}
+
+void RecipeList::markReadOnly(const QString &notice)
+{
+    m_readOnly = true;
+    countLabel->setToolTip(QString(notice).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    showRecipeCount();
 }
 
 void RecipeList::incrementalSearch(const QString &text)

@@ -59,7 +59,11 @@ public:
 
     // Focus to searchEdit, the selected entry's text in it, all selected.
     void syncSearchEdit();
+    // "606 Recipes", followed by a read-only mark once markReadOnly was called.
     void showRecipeCount();
+    // Announces read-only mode in the count label for the rest of the run;
+    // the label's tool tip gives `notice`, which says why and what to do.
+    void markReadOnly(const QString &notice);
 
     // Places the controls for a lower panel of this height (toolbar height
     // taken off as the window's layout does).
@@ -76,6 +80,7 @@ signals:
 private:
     QIcon m_downPicture;
     QIcon m_upPicture;
+    bool m_readOnly = false;
     void incrementalSearch(const QString &text);
 };
 

@@ -4,7 +4,6 @@
 #include "../mainwindow/MainWindowParts.h"
 #include "core/exchange/RecipeFormats.h"
 #include "gui/app/Program.h"
-#include "gui/app/ReadOnlyNotice.h"
 #include "gui/maintenance/ExchangeCommands.h"
 #include "gui/mainwindow/MainWindow.h"
 
@@ -226,7 +225,7 @@ void ExchangeCommandsTest::refusedFileWritesNothing_data()
         << false << QStringList{QStringLiteral("recipes[0]"), QStringLiteral("recipes[1]")};
     QTest::newRow("CSV without its header") << "bad.csv" << QByteArray("Gimlet;gin\n") << false
                                             << QStringList{QStringLiteral("Error|Nothing was imported:")};
-    QTest::newRow("read-only mode") << "good.json" << good << true << QStringList{readOnlyNoticeText()};
+    QTest::newRow("read-only mode") << "good.json" << good << true << QStringList{QStringLiteral("are read-only, so Tarvo Cocktails cannot change them.")};
 }
 
 void ExchangeCommandsTest::refusedFileWritesNothing()

@@ -205,10 +205,27 @@ void MainWindowTest::readOnlyRunLeavesTheDataUntouched()
         Started s = start(fx);
         QVERIFY(s.program);
         QVERIFY(s.program->context().readOnly);
+        // Announced once, in the count label, which says why in its tool tip.
+        QCOMPARE(listOf(s.program->mainWindow())->countLabel->text(), QStringLiteral("1 Recipe, read-only"));
+        QVERIFY(listOf(s.program->mainWindow())->countLabel->toolTip().contains(QDir::cleanPath(fx.qdata())));
+        QCOMPARE(s.program->mainWindow().windowTitle(), QStringLiteral("Tarvo Cocktails"));
         s.program->show();
         s.program->mainWindow().close();
     }
     QCOMPARE(fx.dataHash(), before);
+
+    // The notice names the read-only folder and the folder to copy, each on
+    // a line of its own, and speaks of nothing this system does not have.
+    const QStringList lines = readOnlyNoticeText(fx.qdata()).split(QLatin1Char('\r'));
+    QVERIFY(lines.contains(QDir::cleanPath(fx.qdata())));
+    QVERIFY(lines.contains(QFileInfo(QDir::cleanPath(fx.qdata())).path()));
+    for (const char *foreign : {"SETUP.EXE", "CD-ROM"})
+        QVERIFY(!lines.join(' ').contains(QLatin1String(foreign)));
+    // A writable start has no mark.
+    QVERIFY(chmod((fx.data() + "KA.DAT").c_str(), 0644) == 0);
+    Started writable = start(fx);
+    QVERIFY(writable.program);
+    QCOMPARE(listOf(writable.program->mainWindow())->countLabel->text(), QStringLiteral("1 Recipe"));
 }
 
 void MainWindowTest::exitWritesTheConfiguration()

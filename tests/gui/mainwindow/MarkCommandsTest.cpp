@@ -446,7 +446,7 @@ void MarkCommandsTest::readOnlyRefusesEveryChange()
             run.messages.clear();
             run.run([command] { command->trigger(); });
             QCOMPARE(run.messages, QStringList{QStringLiteral("Message|")
-                                               + readOnlyNoticeText().replace(QLatin1Char('\r'), QLatin1Char('\n'))});
+                                               + readOnlyNoticeText(fx.qdata()).replace(QLatin1Char('\r'), QLatin1Char('\n'))});
         }
         // The press on the mark button is refused the same way.
         run.messages.clear();
