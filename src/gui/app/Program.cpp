@@ -11,6 +11,7 @@
 #include "gui/app/HelpWindow.h"
 #include "gui/app/PickListBinding.h"
 #include "gui/app/QuitOnSignal.h"
+#include "gui/app/RunningInstance.h"
 #include "gui/app/SplashScreen.h"
 #include "gui/app/StartDirectories.h"
 #include "gui/app/Windows1252.h"
@@ -86,6 +87,10 @@ std::unique_ptr<Program> Program::start(const StartOptions &options)
     AppContext &ctx = *program->m_ctx;
     const StartDirectories dirs = resolveStartDirectories(options.executableDir, options.settingsFile);
     ctx.dirs = dirs.dirs;
+    // A copy already running on this data comes to the front; this start
+    // goes on, and finds the tables in use.
+    program->m_instance = std::make_unique<RunningInstance>(fromPath(ctx.dirs.data));
+    const bool anotherCopyRuns = program->m_instance->askRunningCopyToShow();
     ctx.colourDepth = displayColourDepth();
     // Shown while the rest of the start-up runs; without its picture, never.
     std::unique_ptr<SplashScreen> splash;
@@ -188,6 +193,8 @@ std::unique_ptr<Program> Program::start(const StartOptions &options)
 
     program->m_sounds = std::make_unique<SoundEffects>(fromPath(ctx.dirs.sound));
     ctx.sounds = program->m_sounds.get();
+    if (!anotherCopyRuns)
+        program->m_instance->listen([p = program.get()] { p->bringToFront(); });
     return program;
 }
 
@@ -203,6 +210,18 @@ void Program::show()
     m_main->activateWindow();
     m_sounds->enable(waveOutputDeviceExists());
     about().startMusic(static_cast<MusicMode>(ctx.options.backgroundMusic));
+}
+
+void Program::bringToFront()
+{
+    m_main->setWindowState(m_main->windowState() & ~Qt::WindowMinimized);
+    m_main->raise();
+    m_main->activateWindow();
+    // A modal dialog open on the window is what the user works in.
+    if (QWidget *modal = QApplication::activeModalWidget()) {
+        modal->raise();
+        modal->activateWindow();
+    }
 }
 
 int runApplication(int argc, char *argv[])

@@ -20,6 +20,7 @@ class MainWindow;
 class MaintenanceCommands;
 class MessageDialog;
 class PrintingCommands;
+class RunningInstance;
 class SoundEffects;
 class ToolCommands;
 
@@ -51,11 +52,15 @@ public:
     ExchangeCommands &exchange() { return *m_exchange; }
     // Shows the main window; its first display starts sounds and music.
     void show();
+    // Brings the main window (or the dialog open on it) to the front, as a
+    // later start on the same data asks.
+    void bringToFront();
 
 private:
     Program();
 
     std::unique_ptr<AppContext> m_ctx;
+    std::unique_ptr<RunningInstance> m_instance;
     std::unique_ptr<HelpWindow> m_help;
     std::unique_ptr<SoundEffects> m_sounds;
     std::unique_ptr<MainWindow> m_main;

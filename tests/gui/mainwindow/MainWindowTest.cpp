@@ -4,6 +4,8 @@
 #include "core/config/Options.h"
 #include "gui/app/AppContext.h"
 #include "gui/app/Program.h"
+#include "gui/app/ReadOnlyNotice.h"
+#include "gui/app/RunningInstance.h"
 #include "gui/dialogs/SkinnedDialog.h"
 #include "gui/mainwindow/CommandTable.h"
 #include "gui/mainwindow/MainWindow.h"
@@ -77,6 +79,7 @@ private slots:
     void switchesAndDebugReport();
     void missingPlaceholderOrFramePicturesStopTheStart();
     void secondProcessCannotOpenTheTables();
+    void laterStartBringsTheWindowToTheFront();
     void readOnlyRunLeavesTheDataUntouched();
     void exitWritesTheConfiguration();
     void listFillsSortedWithCountLabel();
@@ -193,6 +196,27 @@ void MainWindowTest::secondProcessCannotOpenTheTables()
     waitpid(child, &status, 0);
     QVERIFY(WIFEXITED(status));
     QCOMPARE(WEXITSTATUS(status), 3);
+}
+
+void MainWindowTest::laterStartBringsTheWindowToTheFront()
+{
+    ProgramFixture fx;
+    fx.addRecipes({ProgramFixture::recipe("Daiquiri")});
+    Started s = start(fx);
+    QVERIFY(s.program);
+    MainWindow &main = s.program->mainWindow();
+    s.program->show();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    QWidget elsewhere; // another program's window has the focus
+    elsewhere.show();
+    elsewhere.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+    main.showMinimized();
+
+    RunningInstance later(fx.qdata());
+    QVERIFY(later.askRunningCopyToShow());
+    QTRY_VERIFY(main.isActiveWindow());
+    QVERIFY(!main.isMinimized());
 }
 
 void MainWindowTest::readOnlyRunLeavesTheDataUntouched()

@@ -1,0 +1,38 @@
+// A local socket between copies of the program started on the same data.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class QLocalServer;
+
+namespace tarvo {
+
+// The first copy started on a data folder listens on a local socket named
+// after that folder and the user; a later start asks it to come to the front.
+class RunningInstance : public QObject {
+    Q_OBJECT
+public:
+    // `dataDirectory` is the folder the copy works on.
+    explicit RunningInstance(const QString &dataDirectory, QObject *parent = nullptr);
+    ~RunningInstance() override;
+
+    // Asks a copy already running on the same folder to bring its window to
+    // the front; true when one took the request.
+    bool askRunningCopyToShow();
+
+    // From now on every later start runs `show`. False when the socket could
+    // not be made (the program then runs without it).
+    bool listen(std::function<void()> show);
+
+    QString socketName() const { return m_name; }
+
+private:
+    QString m_name;
+    QLocalServer *m_server = nullptr;
+    std::function<void()> m_show;
+};
+
+} // namespace tarvo
