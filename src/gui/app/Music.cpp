@@ -78,7 +78,21 @@ bool MusicPlayer::startDevice()
     if (!s->synth)
         return false;
     // The audio output is tried before the large soundfont is read.
-    s->driver = new_fluid_audio_driver(s->settings, s->synth);
+    if (m_backend.audioDriver.isEmpty()) {
+        // The sound server's own driver first: the library's default, ALSA,
+        // reaches that server through a plug-in whose write blocks until
+        // the server takes the next chunk, so closing it (at every exit)
+        // waited up to 1.5 s. Without a sound server, the default.
+        fluid_settings_setstr(s->settings, "audio.driver", "pulseaudio");
+        s->driver = new_fluid_audio_driver(s->settings, s->synth);
+        if (!s->driver) {
+            char *fallback = nullptr;
+            if (fluid_settings_getstr_default(s->settings, "audio.driver", &fallback) == FLUID_OK && fallback)
+                fluid_settings_setstr(s->settings, "audio.driver", fallback);
+        }
+    }
+    if (!s->driver)
+        s->driver = new_fluid_audio_driver(s->settings, s->synth);
     if (!s->driver)
         return false;
     if (fluid_synth_sfload(s->synth, m_backend.soundFont.toLocal8Bit().constData(), 1) == FLUID_FAILED)
