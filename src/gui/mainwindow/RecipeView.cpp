@@ -6,10 +6,12 @@
 #include "gui/mainwindow/LowerPanel.h"
 #include "gui/mainwindow/MainFrame.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 
 namespace tarvo {
 
@@ -86,6 +88,18 @@ void RecipeTextArea::mouseMoveEvent(QMouseEvent *event)
     QWidget::mouseMoveEvent(event);
 }
 
+void RecipeTextArea::wheelEvent(QWheelEvent *event)
+{
+    // A wheel notch is 120 and scrolls the desktop's number of lines;
+    // touchpads send smaller steps, which add up.
+    m_wheelRest += event->angleDelta().y() * QApplication::wheelScrollLines();
+    const int lines = m_wheelRest / 120;
+    m_wheelRest -= lines * 120;
+    if (lines != 0)
+        emit wheelScrolled(lines);
+    event->accept();
+}
+
 void RecipeTextArea::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton)
@@ -112,6 +126,7 @@ RecipeView::RecipeView(LowerPanel *panel, ViewSources sources)
             [this] { m_panel->setScrollable(m_text.scrollable(textArea->shownLayout())); });
     connect(textArea, &RecipeTextArea::mouseMovedTo, m_panel, &LowerPanel::clearHover);
     connect(m_panel, &LowerPanel::scrollPressed, this, &RecipeView::pressScroll);
+    connect(textArea, &RecipeTextArea::wheelScrolled, this, &RecipeView::scrollLines);
 }
 
 void RecipeView::setSettings(const ViewSettings &settings)
@@ -224,6 +239,15 @@ void RecipeView::stopScrolling()
     m_scrollTimer.stop();
     m_scrollDown = false;
     m_scrollUp = false;
+}
+
+void RecipeView::scrollLines(int lines)
+{
+    // One line at a time: each step needs the layout its paint left.
+    for (; lines > 0 && m_text.scrollUp(); --lines)
+        textArea->repaint();
+    for (; lines < 0 && m_text.scrollDown(textArea->shownLayout()); ++lines)
+        textArea->repaint();
 }
 
 void RecipeView::scrollTick()

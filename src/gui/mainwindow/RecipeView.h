@@ -78,11 +78,14 @@ signals:
     // (a widget takes a double click for a press unless told otherwise).
     void pressedAt(const QPoint &pos);
     void painted();
+    // The wheel or the touchpad asked for `lines` lines, positive upwards.
+    void wheelScrolled(int lines);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
 
 private:
     const view::RecipeText &m_text;
@@ -91,6 +94,7 @@ private:
     QPixmap m_background; // converted once, tiled at every paint
     QImage m_advertising;
     std::function<int(const std::string &)> m_findTerm;
+    int m_wheelRest = 0; // eighths of a degree short of a whole line (touchpads send small steps)
 };
 
 // The recipe view: composes the selected recipe, wraps and paints it, shows
@@ -124,6 +128,8 @@ public:
     // Scroll buttons: pressed state from the lower panel, stopped by any release.
     void pressScroll(bool down, bool up);
     void stopScrolling();
+    // Scrolls by whole lines, positive upwards, as far as the text goes.
+    void scrollLines(int lines);
 
     const view::RecipeText &text() const { return m_text; }
     const view::TextLayout &shownLayout() const { return textArea->shownLayout(); }

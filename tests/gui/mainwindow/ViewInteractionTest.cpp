@@ -14,6 +14,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QListWidget>
+#include <QWheelEvent>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
@@ -181,6 +183,7 @@ private slots:
     void wordsAreLookedUpAmongIngredientsAndTerms();
     void categoryWithoutTermShowsTheMessage();
     void scrolledViewHitsTheLinesDrawnAtThePoint();
+    void wheelAndTouchpadScrollTheView();
     void lowColourScreenSwapsThePhotoAroundTheBoxes();
 };
 
@@ -359,6 +362,43 @@ void ViewInteractionTest::scrolledViewHitsTheLinesDrawnAtThePoint()
     QCOMPARE(o.what, Opens::BacAssistant);
     QCOMPARE(s.click(s.linePoint(s.text().categoryLine, 30)).heading, QStringLiteral("Sours"));
     QVERIFY(s.handAt(top));
+}
+
+void ViewInteractionTest::wheelAndTouchpadScrollTheView()
+{
+    Session s;
+    QVERIFY(s.program);
+    s.main().resize(700, 430); // short, so that the text scrolls
+    QVERIFY(s.showRecipe(0));
+    QTRY_VERIFY(s.layout().lastDrawn < s.text().lastLine);
+    const int perNotch = QApplication::wheelScrollLines();
+    QVERIFY(perNotch > 0);
+    const auto wheel = [&](int delta) {
+        const QPoint at = s.area()->rect().center();
+        QWheelEvent event(at, s.area()->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(s.area(), &event);
+    };
+    // One notch down scrolls the desktop's lines, as far as the text goes.
+    wheel(-120);
+    const int afterNotch = s.text().scrollOffset;
+    QVERIFY(afterNotch > 0);
+    QVERIFY(afterNotch <= perNotch);
+    // Upwards never goes above the first line.
+    wheel(120);
+    wheel(120);
+    QCOMPARE(s.text().scrollOffset, 0);
+    // Touchpad steps smaller than a line add up.
+    const int step = 120 / perNotch / 4 + 1; // a quarter line and a bit
+    for (int i = 0; i < 3; ++i)
+        wheel(-step);
+    QCOMPARE(s.text().scrollOffset, 0);
+    wheel(-step);
+    QCOMPARE(s.text().scrollOffset, 1);
+    // Scrolled down as far as it goes, the last line is drawn.
+    for (int i = 0; i < 40; ++i)
+        wheel(-120);
+    QCOMPARE(s.layout().lastDrawn, s.text().lastLine);
 }
 
 void ViewInteractionTest::lowColourScreenSwapsThePhotoAroundTheBoxes()
