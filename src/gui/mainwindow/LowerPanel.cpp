@@ -6,7 +6,16 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace tarvo {
+
+namespace {
+
+// Where a name that fills the banner starts.
+constexpr int kBannerNameInset = 14;
+
+} // namespace
 
 LowerPanel::LowerPanel(QWidget *parent)
     : QWidget(parent)
@@ -96,6 +105,16 @@ void LowerPanel::paintEvent(QPaintEvent *)
     }
 }
 
+QString LowerPanel::bannerText() const
+{
+    const QFontMetrics fm(m_bannerFont);
+    // The room between the ridges' shortest ends, less the slant of italics.
+    int room = bannerRect().width() - 2 * kBannerNameInset - 2;
+    if (m_bannerFont.italic())
+        room -= fm.horizontalAdvance(QLatin1Char('a')) / 2;
+    return fm.elidedText(m_name, Qt::ElideRight, std::max(0, room));
+}
+
 void LowerPanel::paintBanner(QPainter &p)
 {
     const QRect banner = bannerRect();
@@ -105,12 +124,13 @@ void LowerPanel::paintBanner(QPainter &p)
     p.translate(banner.topLeft());
     const int w = banner.width();
     const QFontMetrics fm(m_bannerFont);
-    int t = fm.horizontalAdvance(m_name);
+    const QString name = bannerText();
+    int t = fm.horizontalAdvance(name);
     if (m_bannerFont.italic())
         t += fm.horizontalAdvance(QLatin1Char('a')) / 2;
     int x = (w - t) / 2;
     if (x < 8)
-        x = 14;
+        x = kBannerNameInset;
 
     // The engraved ridge left and right of the name.
     const QPalette &pal = palette();
@@ -128,7 +148,7 @@ void LowerPanel::paintBanner(QPainter &p)
         p.setPen(pal.color(QPalette::Shadow));
         p.drawLine(from, 24, to, 24);
     };
-    if (!m_name.isEmpty()) {
+    if (!name.isEmpty()) {
         ridge(0, x - 8);
         ridge(w - x + 8, w - 1);
     } else {
@@ -139,9 +159,9 @@ void LowerPanel::paintBanner(QPainter &p)
     p.setFont(m_bannerFont);
     const int baseline = fm.ascent();
     p.setPen(Qt::black);
-    p.drawText(x + 2, 4 + baseline, m_name);
+    p.drawText(x + 2, 4 + baseline, name);
     p.setPen(Qt::white);
-    p.drawText(x, 2 + baseline, m_name);
+    p.drawText(x, 2 + baseline, name);
     p.restore();
 }
 

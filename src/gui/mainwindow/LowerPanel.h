@@ -33,6 +33,9 @@ public:
     QRect scrollUpRect() const;
     QRect bannerRect() const;
     const QFont &bannerFont() const { return m_bannerFont; }
+    // The name as the banner shows it: one too long for the banner ends in
+    // "…" inside it rather than being cut off at its edge.
+    QString bannerText() const;
 
     // Hover from a move over the text area, whose points never lie on a button.
     void clearHover();

@@ -5,6 +5,7 @@
 #include "core/config/Options.h"
 #include "core/rules/Dictionary.h"
 #include "core/rules/Search.h"
+#include "core/view/LeftColumn.h"
 #include "gui/app/AppContext.h"
 #include "gui/app/ReadOnlyNotice.h"
 #include "gui/app/Windows1252.h"
@@ -295,8 +296,9 @@ void MainWindow::layoutLowerPanel()
     const int W = m_lowerPanel->width();
     const int H = m_lowerPanel->height();
     m_view->textArea->setGeometry(257, 72, W - 296, H - 111);
-    m_view->photoLabel->setGeometry(41, 45, 140, 200);
-    m_list->layout(H, ToolbarPanel::kHeight);
+    const view::LeftColumn column = view::LayOutLeftColumn(H, RecipeList::kItemHeight);
+    m_view->photoLabel->setGeometry(column.photoLeft, column.photoTop, column.photoWidth, column.photoHeight);
+    m_list->layout(column);
     m_markButton->move(W - 34, 18);
     m_view->wrapInstructions();
 }

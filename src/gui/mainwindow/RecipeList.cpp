@@ -2,6 +2,7 @@
 
 #include "core/rules/PickLists.h"
 #include "core/rules/Search.h"
+#include "core/view/LeftColumn.h"
 #include "gui/app/PickListBinding.h"
 #include "gui/app/Windows1252.h"
 #include "gui/dialogs/DialogFrame.h"
@@ -209,13 +210,14 @@ void RecipeList::incrementalSearch(const QString &text)
         select(row);
 }
 
-void RecipeList::layout(int panelHeight, int toolbarHeight)
+void RecipeList::layout(const view::LeftColumn &column)
 {
-    searchEdit->setGeometry(36, 253, 150, searchEdit->sizeHint().height());
-    const int listHeight = std::max(0, panelHeight - 253 - toolbarHeight - 20) / kItemHeight * kItemHeight;
-    recipeList->setGeometry(36, 283, 150, listHeight);
-    const int below = 283 + listHeight + 5;
-    countLabel->setGeometry(89, below, 97, nextButton->height());
+    searchEdit->setGeometry(36, column.editTop, 150, searchEdit->sizeHint().height());
+    // The rows inside the list's frame, so that the last one shows whole.
+    const int height = column.listHeight + 2 * recipeList->frameWidth();
+    recipeList->setGeometry(36, column.listTop, 150, height);
+    const int below = column.listTop + height + 5;
+    countLabel->setGeometry(186 - kCountWidth, below, kCountWidth, nextButton->height());
     nextButton->move(36, below);
     previousButton->move(36 + nextButton->width() + 1, below);
 }

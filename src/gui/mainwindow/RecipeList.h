@@ -16,6 +16,9 @@ class QWidget;
 namespace tarvo {
 
 struct RecipeMatch;
+namespace view {
+struct LeftColumn;
+}
 
 // The recipe selection in the left column: the type-ahead field, the sorted
 // list whose entries carry a record number of RE, the count label and the
@@ -65,9 +68,8 @@ public:
     // the label's tool tip gives `notice`, which says why and what to do.
     void markReadOnly(const QString &notice);
 
-    // Places the controls for a lower panel of this height (toolbar height
-    // taken off as the window's layout does).
-    void layout(int panelHeight, int toolbarHeight);
+    // Places the field, the list and the controls under it in the left column.
+    void layout(const view::LeftColumn &column);
     // The arrow buttons show font glyphs instead of pictures on low-colour screens.
     void setArrowGlyphs(bool lowColour);
     void setArrowPictures(const QIcon &down, const QIcon &up);

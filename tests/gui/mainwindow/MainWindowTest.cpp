@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QLabel>
@@ -90,6 +91,7 @@ private slots:
     void awkwardRecipesAreComposed();
     void placementFollowsTheSavedRectangle();
     void maximizedStartReturnsToTheSavedRectangle();
+    void smallestWindowListsEightRecipesAndFitsLongNames();
     void framePiecesLandWhereTheyBelong();
     void lowColourScreenForcesThePlainMotif();
     void toolbarPitchAndButtonSets();
@@ -522,6 +524,40 @@ void MainWindowTest::maximizedStartReturnsToTheSavedRectangle()
     QCOMPARE(QRect(after.windowLeft, after.windowTop, after.windowWidth, after.windowHeight),
              saved.translated(QGuiApplication::primaryScreen()->availableGeometry().topLeft()));
     QCOMPARE(int(after.maximized), 1);
+}
+
+void MainWindowTest::smallestWindowListsEightRecipesAndFitsLongNames()
+{
+    ProgramFixture fx;
+    std::vector<tarvo::Recipe> recipes;
+    for (const char *name : {"Adonis", "Bamboo", "Clover Club", "Daiquiri", "El Presidente", "Fish House Punch",
+                             "Gimlet", "Hanky Panky", "Income Tax Cocktail", "Jack Rose"})
+        recipes.push_back(ProgramFixture::recipe(name));
+    recipes.push_back(ProgramFixture::recipe("Zombie Whammy Wallbanger Punch"));
+    fx.addRecipes(recipes);
+    Started s = start(fx);
+    QVERIFY(s.program);
+    MainWindow &main = s.program->mainWindow();
+    s.program->show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    main.resize(main.minimumSize());
+    QTRY_COMPARE(main.size(), main.minimumSize());
+    RecipeList &list = *listOf(main);
+    LowerPanel &panel = *lowerPanelOf(main);
+    QTRY_VERIFY(list.recipeList->viewport()->height() >= 8 * RecipeList::kItemHeight);
+    // The controls under the list stay inside the panel.
+    QVERIFY(list.countLabel->geometry().bottom() < panel.height());
+    QVERIFY(list.nextButton->geometry().bottom() < panel.height());
+
+    // A name wider than the banner ends in an ellipsis within it.
+    list.select(list.count() - 1);
+    main.showCurrentAgain();
+    const QFontMetrics fm(panel.bannerFont());
+    QVERIFY2(panel.bannerText().endsWith(QChar(0x2026)), qPrintable(panel.bannerText()));
+    QVERIFY(fm.horizontalAdvance(panel.bannerText()) <= panel.bannerRect().width() - 28);
+    list.select(0);
+    main.showCurrentAgain();
+    QCOMPARE(panel.bannerText(), QStringLiteral("Adonis"));
 }
 
 void MainWindowTest::lowColourScreenForcesThePlainMotif()
