@@ -34,8 +34,9 @@ struct Command {
     std::function<void()> run = {};
 };
 
-// Lines of the recipe view that open a window about what they name.
-enum class ViewLink { Ingredient, DictionaryTerm, Garnish };
+// Lines of the recipe view that open a window about what they name; the
+// alcohol line opens the BAC assistant with the shown recipe.
+enum class ViewLink { Ingredient, DictionaryTerm, Garnish, DrinkAlcohol };
 
 // The registry every subsystem adds its commands to, from a file of its own.
 // It owns no windows: handlers capture what they open.

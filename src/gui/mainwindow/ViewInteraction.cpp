@@ -58,7 +58,7 @@ void ViewInteraction::textAreaMouseDown(const QPoint &pos)
         return;
     }
     case view::ClickKind::Alcohol:
-        runCommand(Opens::BacAssistant, "Blut");
+        openLink(Opens::BacAssistant, m_view.currentRecord());
         return;
     case view::ClickKind::Quantity:
         runCommand(Opens::QuantityCalculator, "Menge");
@@ -97,6 +97,7 @@ void ViewInteraction::openLink(Opens what, int number)
 {
     const ViewLink link = what == Opens::IngredientInfo ? ViewLink::Ingredient
                           : what == Opens::GarnishInfo  ? ViewLink::Garnish
+                          : what == Opens::BacAssistant ? ViewLink::DrinkAlcohol
                                                         : ViewLink::DictionaryTerm;
     if (!m_commands.hasLink(link))
         return;

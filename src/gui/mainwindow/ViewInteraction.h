@@ -13,8 +13,9 @@ class RecipeView;
 struct PickLists;
 
 // The hand cursor over the lines that lead somewhere, and the window a click
-// opens: the BAC assistant and the quantity calculator through their
-// commands, the information boxes through the command table's view links.
+// opens: the quantity calculator through its command, the BAC assistant
+// (with the shown drink) and the information boxes through the command
+// table's view links.
 class ViewInteraction : public QObject {
     Q_OBJECT
 public:

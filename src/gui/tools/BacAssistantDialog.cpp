@@ -20,6 +20,8 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
+
+#include <utility>
 #include <QStackedWidget>
 
 #include <algorithm>
@@ -453,6 +455,24 @@ void BacAssistantDialog::showEvent(QShowEvent *event)
     pageChanged(DrinksPage);
     weightEdit->setValue(kilograms() ? 70 : 150);
     weightUnitLabel->setText(kilograms() ? QStringLiteral("kilograms") : QStringLiteral("pounds"));
+    addStartGlass();
+}
+
+void BacAssistantDialog::addStartGlass()
+{
+    const int record = std::exchange(m_startRecord, 0);
+    for (int row = 0; record > 0 && row < availableList->count(); ++row) {
+        if (availableList->item(row)->data(kEntryDataRole).toInt() != record)
+            continue;
+        availableList->setCurrentRow(row);
+        availableList->scrollToItem(availableList->currentItem());
+        // One glass, whatever unit the list shows; the unit stays for the user's own entries.
+        const int unit = unitCombo->currentIndex();
+        unitCombo->setCurrentIndex(0);
+        addDrink();
+        unitCombo->setCurrentIndex(unit);
+        return;
+    }
 }
 
 void BacAssistantDialog::hideEvent(QHideEvent *event)

@@ -41,6 +41,10 @@ public:
     // What the message hook needs to drive the type-ahead pair.
     TypeAheadRoute typeAheadRoute();
 
+    // The next showing starts with one glass of recipe `record` consumed
+    // (the alcohol line of the recipe view opens it so).
+    void startWithGlassOf(int record) { m_startRecord = record; }
+
     void addDrink();
     void removeDrink();
     void goForward();
@@ -84,6 +88,7 @@ private:
     void loadPictures();
     void releasePictures();
     void message(const char *text);
+    void addStartGlass();
     bool kilograms() const;
     bool ounces() const;
 
@@ -92,6 +97,7 @@ private:
     double m_total = 0;
     int m_weight = 0;         // kilograms, from the weight page
     bool m_resultReached = false; // page clips stop once the result was shown
+    int m_startRecord = 0;        // a recipe to start with, for one showing
     PickListBinding m_drinks;
 };
 

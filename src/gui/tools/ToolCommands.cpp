@@ -37,6 +37,10 @@ ToolCommands::ToolCommands(AppContext &ctx, RecipeBrowser &browser, MessageDialo
          [this] { m_browser.execModal(*m_dictionary); }},
     });
     commands.addLink(ViewLink::Ingredient, [this](int code) { showIngredient(code); });
+    commands.addLink(ViewLink::DrinkAlcohol, [this](int record) {
+        m_bacAssistant->startWithGlassOf(record);
+        m_browser.execModal(*m_bacAssistant);
+    });
     commands.addLink(ViewLink::DictionaryTerm, [this](int record) {
         m_entryInfo->load(EntryKind::Term, record);
         m_browser.execModal(*m_entryInfo);

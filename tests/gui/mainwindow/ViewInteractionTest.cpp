@@ -151,6 +151,9 @@ public:
                 result.heading = label->text();
             if (auto *memo = modal->findChild<QPlainTextEdit *>(QStringLiteral("Ausgabememo")))
                 result.text = memo->toPlainText();
+            else if (auto *consumed = modal->findChild<QListWidget *>(QStringLiteral("SuffListbox")))
+                for (int i = 0; i < consumed->count(); ++i)
+                    result.text += consumed->item(i)->text() + QLatin1Char('\n');
             result.photo = viewOf(main())->photoLabel->pixmap().toImage().pixelColor(70, 100);
             modal->reject();
         });
@@ -209,7 +212,7 @@ void ViewInteractionTest::clicksOpenWhatEachLineLeadsTo()
         {2, 30, true, Opens::IngredientInfo, 4, "Ingredients info", "egg"},
         {3, 30, false, {}, 0, {}, {}},  // separator
         {4, 30, false, {}, 0, {}, {}},  // rating
-        {5, 600, true, Opens::BacAssistant, 0, "BAC Assistant", {}},
+        {5, 600, true, Opens::BacAssistant, 1, "BAC Assistant", {}}, // record 1, the shown drink
         {6, 600, true, Opens::DictionaryEntry, 2, "Barman's Dictionary", "Sours"},
         {7, 30, false, {}, 0, {}, {}},  // flavor
         {8, 30, true, Opens::GarnishInfo, 1, "Garnish", "Lime wheel"},
@@ -229,7 +232,8 @@ void ViewInteractionTest::clicksOpenWhatEachLineLeadsTo()
         if (!c.heading.isEmpty())
             QCOMPARE(o.heading, c.heading);
     }
-    // The boxes show the record's text too.
+    // The boxes show the record's text too; the BAC assistant starts with a glass of the drink (4 + 2 cl).
+    QCOMPARE(s.click(s.linePoint(5, 600)).text, QStringLiteral("6 cl Daiquiri Sour\n"));
     QCOMPARE(s.click(s.linePoint(8, 30)).text, QStringLiteral("A thin round of lime."));
     QCOMPARE(s.click(s.linePoint(6, 30)).text, QStringLiteral("Drinks of spirit, citrus and sugar."));
     const Opened twice = s.doubleClick(s.linePoint(8, 30));
