@@ -52,7 +52,7 @@ RecipeList::RecipeList(QWidget *parent)
     countLabel = new QLabel(parent);
     countLabel->setObjectName(QStringLiteral("AnzLabel"));
     countLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    countLabel->setFixedWidth(97);
+    countLabel->setFixedWidth(kCountWidth);
 
     nextButton = new QToolButton(parent);
     nextButton->setObjectName(QStringLiteral("OListe"));
@@ -188,8 +188,15 @@ void RecipeList::syncSearchEdit()
 void RecipeList::showRecipeCount()
 {
     const int n = count();
-    countLabel->setText(QString::number(n) + (n == 1 ? QStringLiteral(" Recipe") : QStringLiteral(" Recipes"))
-                        + (m_readOnly ? QStringLiteral(", read-only") : QString()));
+    const QString recipes = QString::number(n) + (n == 1 ? QStringLiteral(" Recipe") : QStringLiteral(" Recipes"));
+    if (!m_readOnly) {
+        countLabel->setText(recipes);
+        return;
+    }
+    // The mark replaces the word when both do not fit beside the arrows.
+    const QString marked = recipes + QStringLiteral(", read-only");
+    const bool fits = countLabel->fontMetrics().horizontalAdvance(marked) <= countLabel->width();
+    countLabel->setText(fits ? marked : QString::number(n) + QStringLiteral(", read-only"));
 }
 
 void RecipeList::markReadOnly(const QString &notice)

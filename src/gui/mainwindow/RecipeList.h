@@ -27,6 +27,8 @@ class RecipeList : public QObject {
     Q_OBJECT
 public:
     static constexpr int kItemHeight = 13;
+    // The count label: right-aligned up to the list's right edge, beside the arrows.
+    static constexpr int kCountWidth = 109;
 
     explicit RecipeList(QWidget *parent);
 
@@ -62,7 +64,8 @@ public:
 
     // Focus to searchEdit, the selected entry's text in it, all selected.
     void syncSearchEdit();
-    // "606 Recipes", followed by a read-only mark once markReadOnly was called.
+    // "606 Recipes", followed by ", read-only" once markReadOnly was called
+    // (then "606, read-only" where both do not fit).
     void showRecipeCount();
     // Announces read-only mode in the count label for the rest of the run;
     // the label's tool tip gives `notice`, which says why and what to do.

@@ -232,7 +232,10 @@ void MainWindowTest::readOnlyRunLeavesTheDataUntouched()
         QVERIFY(s.program);
         QVERIFY(s.program->context().readOnly);
         // Announced once, in the count label, which says why in its tool tip.
-        QCOMPARE(listOf(s.program->mainWindow())->countLabel->text(), QStringLiteral("1 Recipe, read-only"));
+        const QLabel *count = listOf(s.program->mainWindow())->countLabel;
+        QVERIFY2(count->text() == QStringLiteral("1 Recipe, read-only") || count->text() == QStringLiteral("1, read-only"),
+                 qPrintable(count->text()));
+        QVERIFY(count->fontMetrics().horizontalAdvance(count->text()) <= count->width());
         QVERIFY(listOf(s.program->mainWindow())->countLabel->toolTip().contains(QDir::cleanPath(fx.qdata())));
         QCOMPARE(s.program->mainWindow().windowTitle(), QStringLiteral("Tarvo Cocktails"));
         s.program->show();
