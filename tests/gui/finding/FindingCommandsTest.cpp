@@ -1,4 +1,4 @@
-// The finding commands driven through the main window: search, clear, home bar.
+// The finding commands driven through the main window: search, clear, home bar, both assistants.
 #include "../mainwindow/MainWindowParts.h"
 #include "../mainwindow/ModalDriver.h"
 #include "../mainwindow/RunningProgram.h"
