@@ -5,13 +5,12 @@
 #include "gui/dialogs/SkinnedDialog.h"
 #include "gui/finding/WizardLayout.h"
 
+#include <QPixmap>
+
 #include <array>
 #include <functional>
 
-#include <QPixmap>
-
 class QButtonGroup;
-class QLabel;
 
 namespace tarvo {
 
