@@ -154,7 +154,7 @@ void MaintenanceCommandsTest::readOnlyCommandsShowTheNoticeAndWriteNothing()
         run.action("akuellesRezeptbearbeiten")->trigger();
         QCOMPARE(script.said.size(), 5 * 3 + 1);
         for (const QString &said : script.said)
-            QVERIFY2(said.startsWith(QStringLiteral("Message|This function does not work")), qPrintable(said));
+            QVERIFY2(said.startsWith(QStringLiteral("Message|The data files in")) && said.contains(QStringLiteral("are read-only")), qPrintable(said));
         QCOMPARE(run.listed(), (QStringList{QStringLiteral("Daiquiri"), QStringLiteral("Mojito")}));
     }
     QCOMPARE(fx.dataHash(), before);

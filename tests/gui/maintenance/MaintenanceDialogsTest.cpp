@@ -347,7 +347,7 @@ void MaintenanceDialogsTest::readOnlyModeShowsTheNoticeAndWritesNothing()
     QCOMPARE(fx.dialogs->editor().openNew(), RecipeEditorDialog::Outcome::Refused);
     QCOMPARE(script.said.size(), 5 * 3 + 2);
     for (const QString &said : script.said)
-        QVERIFY2(said.startsWith(QStringLiteral("Message|This function does not work")), qPrintable(said));
+        QVERIFY2(said.startsWith(QStringLiteral("Message|The data files in")) && said.contains(QStringLiteral("are read-only")), qPrintable(said));
     QCOMPARE(fx.dataHash(), before);
     QCOMPARE(QDir(QString::fromStdString(fx.ctx.dirs.own)).entryList(QDir::Files), QStringList());
 }
