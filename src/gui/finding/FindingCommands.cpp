@@ -14,7 +14,6 @@
 #include "gui/finding/ShoppingAssistantDialog.h"
 #include "gui/mainwindow/CommandTable.h"
 #include "gui/mainwindow/RecipeBrowser.h"
-#include "gui/mainwindow/ShortcutPassage.h"
 
 #include <QApplication>
 
@@ -27,7 +26,6 @@ constexpr int kNothingFoundSound = 2;
 constexpr int kHomeBarSound = 8;
 constexpr int kSuggestionSound = 30;
 const QString kClearSearch = QStringLiteral("SucheAus");
-const QKeySequence kAssistantKey(Qt::CTRL | Qt::Key_A);
 
 } // namespace
 
@@ -50,12 +48,11 @@ FindingCommands::FindingCommands(AppContext &ctx, RecipeBrowser &browser, Messag
     , m_shopping(std::make_unique<ShoppingAssistantDialog>(
           ctx.database, ctx.pickLists.homeBars, messages, [this] { setUpHomeBar(); },
           [this] { return m_homeBar->isVisible(); }, ctx.dialogs, &window))
-    , m_assistantKey(std::make_unique<ShortcutPassage>(window, kAssistantKey))
 {
     commands.add({
         {"SucheAn", "&Define search criteria", QKeySequence(Qt::Key_F11), 2310, 3, [this] { defineSearch(); }},
         {"SucheAus", "&Clear search criteria", QKeySequence(Qt::Key_F12), 2320, 4, [this] { clearSearch(); }},
-        {"CocktailAssi", "Cocktail &Assistant", kAssistantKey, 2350, 6,
+        {"CocktailAssi", "Cocktail &Assistant", QKeySequence(Qt::CTRL | Qt::Key_A), 2350, 6,
          [this] { runCocktailAssistant(); }},
         {"Hausbareinrichten", "Setup &Home Bar", QKeySequence(Qt::CTRL | Qt::Key_H), 2420, 5,
          [this] { setUpHomeBar(); }},

@@ -18,7 +18,6 @@ class HomeBarDialog;
 class MessageDialog;
 class RecipeBrowser;
 class SearchCriteriaDialog;
-class ShortcutPassage;
 class ShoppingAssistantDialog;
 
 // Owns the search criteria dialog, the home bar dialog and the two
@@ -52,7 +51,6 @@ private:
     std::unique_ptr<HomeBarDialog> m_homeBar;
     std::unique_ptr<CocktailAssistantDialog> m_assistant;
     std::unique_ptr<ShoppingAssistantDialog> m_shopping;
-    std::unique_ptr<ShortcutPassage> m_assistantKey; // Ctrl+A, also from the name field
 };
 
 } // namespace tarvo

@@ -4,6 +4,8 @@
 #include "gui/mainwindow/ToolbarPanel.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QWidget>
 
@@ -28,6 +30,12 @@ CommandTable::CommandTable(QWidget &window, ToolbarPanel &toolbar, QMenu &printM
         if (const auto it = m_buttons.find(n); it != m_buttons.end())
             run(it->second);
     });
+    qApp->installEventFilter(this);
+}
+
+CommandTable::~CommandTable()
+{
+    qApp->removeEventFilter(this);
 }
 
 int CommandTable::helpContext(const QAction *action)
@@ -113,6 +121,27 @@ void CommandTable::updateEnabled(const QString &id)
     for (const auto &[button, command] : m_buttons)
         if (command == id)
             m_toolbar.setButtonEnabled(button, on);
+}
+
+bool CommandTable::claimsShortcut(const QKeySequence &key) const
+{
+    for (const auto &[id, entry] : m_entries)
+        if (entry.action && entry.action->isEnabled() && entry.action->shortcut() == key)
+            return true;
+    return false;
+}
+
+bool CommandTable::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::ShortcutOverride || !watched->isWidgetType()
+        || static_cast<QWidget *>(watched)->window() != &m_window)
+        return false;
+    const auto *key = static_cast<QKeyEvent *>(event);
+    if (!(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+        return false;
+    // Kept from the field, the override stays unaccepted and the key goes to
+    // the shortcut map, which runs the menu item.
+    return claimsShortcut(QKeySequence(key->keyCombination()));
 }
 
 void CommandTable::updatePrintButton()

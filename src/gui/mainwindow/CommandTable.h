@@ -46,6 +46,7 @@ public:
     // Binds the actions found by object name among `window`'s children and
     // the buttons of `toolbar`, which start disabled.
     CommandTable(QWidget &window, ToolbarPanel &toolbar, QMenu &printMenu);
+    ~CommandTable() override;
 
     // Dresses and binds the menu items of `commands`. An id the menu does
     // not lay out is a programming error.
@@ -71,6 +72,13 @@ public:
     // Help context of a menu item; 0 when it has none.
     static int helpContext(const QAction *action);
 
+protected:
+    // An enabled command's Ctrl or Alt shortcut wins over a text field's own
+    // binding of that key (Ctrl+E, Ctrl+A, Ctrl+C ... in a line edit) while
+    // the field is in the main window. Keys without Ctrl or Alt (typing,
+    // Backspace, arrows) and combinations no command claims stay the field's.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     struct Entry {
         QAction *action = nullptr;
@@ -79,6 +87,7 @@ private:
     };
     void updateEnabled(const QString &id);
     void updatePrintButton();
+    bool claimsShortcut(const QKeySequence &key) const;
 
     QWidget &m_window;
     ToolbarPanel &m_toolbar;

@@ -6,28 +6,22 @@
 #include "gui/dialogs/ProgressWindow.h"
 #include "gui/mainwindow/CommandTable.h"
 #include "gui/mainwindow/RecipeBrowser.h"
-#include "gui/mainwindow/ShortcutPassage.h"
 #include "gui/printing/PrintDialog.h"
 
 #include <QWidget>
 
 namespace tarvo {
 
-namespace {
-const QKeySequence kPrintCurrentKey(Qt::CTRL | Qt::Key_C);
-}
-
 PrintingCommands::PrintingCommands(AppContext &ctx, RecipeBrowser &browser, MessageDialog &messages,
                                    CommandTable &commands, QWidget &window)
     : m_ctx(ctx), m_browser(browser),
       m_progress(std::make_unique<ProgressWindow>(ctx.dialogs, &window)),
-      m_print(std::make_unique<PrintDialog>(ctx, messages, *m_progress, &window)),
-      m_printKey(std::make_unique<ShortcutPassage>(window, kPrintCurrentKey))
+      m_print(std::make_unique<PrintDialog>(ctx, messages, *m_progress, &window))
 {
     const auto current = [this] { printCurrentDrink(); };
     const auto several = [this] { printSeveralDrinks(); };
     commands.add({
-        {"Druck1", "&Current drink", kPrintCurrentKey, 2060, 0, current},
+        {"Druck1", "&Current drink", QKeySequence(Qt::CTRL | Qt::Key_C), 2060, 0, current},
         {"Druck2", "&Several drinks", {}, 2060, 0, several},
         {"DruckCurrent", "current drink", {}, 0, 0, current},
         {"DruckSeveral", "several drinks", {}, 0, 0, several},

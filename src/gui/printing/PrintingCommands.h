@@ -15,7 +15,6 @@ class MessageDialog;
 class PrintDialog;
 class ProgressWindow;
 class RecipeBrowser;
-class ShortcutPassage;
 
 // Owns the print dialog and its progress window and adds the print
 // commands: the current drink (Ctrl+C) and several drinks of the list.
@@ -34,9 +33,6 @@ private:
     RecipeBrowser &m_browser;
     std::unique_ptr<ProgressWindow> m_progress;
     std::unique_ptr<PrintDialog> m_print;
-    // Ctrl+C prints the current drink even while a text field of the main
-    // window has the focus (it would copy there otherwise).
-    std::unique_ptr<ShortcutPassage> m_printKey;
 };
 
 } // namespace tarvo

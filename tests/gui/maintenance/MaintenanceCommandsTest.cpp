@@ -9,6 +9,8 @@
 #include "gui/mainwindow/RecipeView.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QToolButton>
 
@@ -47,6 +49,20 @@ struct Running : RunningProgram {
     }
 };
 
+// A line edit under X11 or emacs key bindings claims Ctrl+A, Ctrl+E,
+// Ctrl+K ... for itself; the offscreen platform binds them to nothing, so
+// this gives the field those claims back.
+class EmacsBindings : public QObject {
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::ShortcutOverride
+            && static_cast<QKeyEvent *>(event)->modifiers() == Qt::ControlModifier)
+            event->accept();
+        return false;
+    }
+};
+
 void addLine(QWidget &editor, const QString &ingredient, const QString &quantity)
 {
     type(editor, "Editfeld", ingredient);
@@ -61,6 +77,7 @@ class MaintenanceCommandsTest : public QObject {
 private slots:
     void recipeAddedEditedListedAndDeleted();
     void readOnlyCommandsShowTheNoticeAndWriteNothing();
+    void commandShortcutsWinOverTheSearchFieldsBindings();
 };
 
 void MaintenanceCommandsTest::recipeAddedEditedListedAndDeleted()
@@ -158,6 +175,50 @@ void MaintenanceCommandsTest::readOnlyCommandsShowTheNoticeAndWriteNothing()
         QCOMPARE(run.listed(), (QStringList{QStringLiteral("Daiquiri"), QStringLiteral("Mojito")}));
     }
     QCOMPARE(fx.dataHash(), before);
+}
+
+// With the focus in the list's search field, a key an enabled command claims
+// runs the command; every other key edits the field.
+void MaintenanceCommandsTest::commandShortcutsWinOverTheSearchFieldsBindings()
+{
+    ProgramFixture fx;
+    fx.addRecipes({ProgramFixture::recipe("Daiquiri"), ProgramFixture::recipe("Mojito")});
+    Running run(fx);
+    QVERIFY(run.program);
+    ModalScript script(run.program->messages());
+    QLineEdit *field = run.list().searchEdit;
+    EmacsBindings emacs;
+    field->installEventFilter(&emacs);
+    QGuiApplication::clipboard()->setText(QStringLiteral("jit"));
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char *opens; // the dialog the key opens, or none
+        const char *text;  // the field's text afterwards, when it opens none
+    } cases[] = {
+        {Qt::Key_E, Qt::ControlModifier, "TReditdialog", nullptr},
+        {Qt::Key_N, Qt::ControlModifier, "TReditdialog", nullptr},
+        {Qt::Key_V, Qt::ControlModifier, nullptr, "Mojit"}, // no command claims it: pasted
+        {Qt::Key_Backspace, Qt::NoModifier, nullptr, "M"},
+        {Qt::Key_J, Qt::NoModifier, nullptr, "Moj"},
+        {Qt::Key_Home, Qt::NoModifier, nullptr, "Mo"},
+    };
+    for (const auto &c : cases) {
+        QApplication::setActiveWindow(&run.main()); // offscreen gives the activation back to nobody
+        QVERIFY(QTest::qWaitForWindowActive(&run.main()));
+        field->setFocus();
+        field->setText(QStringLiteral("Mo"));
+        QString opened;
+        if (c.opens)
+            script.on(QString::fromLatin1(c.opens), [&opened](QWidget &d) {
+                opened = d.objectName();
+                click(d, "CancelButton");
+            });
+        QTest::keyClick(field, c.key, c.modifiers);
+        QCOMPARE(opened, QString::fromLatin1(c.opens ? c.opens : ""));
+        if (!c.opens)
+            QCOMPARE(field->text(), QString::fromLatin1(c.text));
+    }
 }
 
 QTEST_MAIN(MaintenanceCommandsTest)
