@@ -5,6 +5,7 @@
 #include "core/app/Directories.h"
 #include "core/app/ReadOnly.h"
 #include "core/config/DataFiles.h"
+#include "core/config/OptionChanges.h"
 #include "gui/app/AppContext.h"
 #include "core/backup/Restore.h"
 #include "gui/app/HelpCommands.h"
@@ -19,6 +20,7 @@
 #include "gui/config/ConfigCommands.h"
 #include "gui/dialogs/AboutDialog.h"
 #include "gui/finding/FindingCommands.h"
+#include "gui/finding/SearchCriteriaDialog.h"
 #include "gui/maintenance/ExchangeCommands.h"
 #include "gui/maintenance/MaintenanceCommands.h"
 #include "gui/mainwindow/CommandTable.h"
@@ -186,9 +188,15 @@ std::unique_ptr<Program> Program::start(const StartOptions &options)
     program->m_maintenance =
         std::make_unique<MaintenanceCommands>(ctx, main, main.messages(), main.progress(), commands, main);
     program->m_exchange = std::make_unique<ExchangeCommands>(ctx, main, main.messages(), commands, main);
+    // OK in the options: the search dialog's alcohol fields, then the BAC units.
+    const auto unitsChanged = [&ctx, tools = program->m_tools.get(),
+                               finding = program->m_finding.get()](const OptionChanges &changes) {
+        if (changes.alcoholUnitChanged)
+            finding->searchDialog().convertAlcoholUnit(ctx.options.alcoholUnit);
+        tools->unitsChanged();
+    };
     program->m_config = std::make_unique<ConfigCommands>(ctx, main, main.messages(), commands, main,
-                                                         program->m_helpCommands->about().music(),
-                                                         [tools = program->m_tools.get()] { tools->unitsChanged(); });
+                                                         program->m_helpCommands->about().music(), unitsChanged);
     program->m_printing = std::make_unique<PrintingCommands>(ctx, main, main.messages(), commands, main);
 
     program->m_sounds = std::make_unique<SoundEffects>(fromPath(ctx.dirs.sound));

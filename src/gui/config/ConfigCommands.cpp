@@ -46,7 +46,7 @@ constexpr int kLastUsedPage = -1;
 
 ConfigCommands::ConfigCommands(AppContext &ctx, RecipeBrowser &browser, MessageDialog &messages,
                                CommandTable &commands, QWidget &window, MusicPlayer &music,
-                               std::function<void()> unitsChanged)
+                               std::function<void(const OptionChanges &)> unitsChanged)
     : m_ctx(ctx)
     , m_browser(browser)
     , m_messages(messages)
@@ -79,7 +79,7 @@ void ConfigCommands::openOptions(int page)
     m_browser.reapplyOptions(changes.motifChanged);
     m_music.applyMode(MusicMode(m_ctx.options.backgroundMusic));
     if (changes.liquidUnitChanged || changes.alcoholUnitChanged)
-        m_unitsChanged();
+        m_unitsChanged(changes);
 }
 
 void ConfigCommands::makeBackup()
