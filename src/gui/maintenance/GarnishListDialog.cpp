@@ -1,34 +1,28 @@
+// The garnish list: add, edit and delete garnishes.
 #include "gui/maintenance/GarnishListDialog.h"
 
 #include "core/maintenance/EditedName.h"
 #include "core/maintenance/Garnishes.h"
 #include "core/maintenance/RecipeUsage.h"
-#include "gui/app/AppContext.h"
 #include "gui/dialogs/ProgressWindowSink.h"
 #include "gui/maintenance/FileText.h"
 #include "gui/maintenance/GarnishEditDialog.h"
 
 namespace tarvo {
 
-GarnishListDialog::GarnishListDialog(AppContext &ctx, MessageDialog &messages, ProgressWindow &progress, GarnishEditDialog &editor,
-                                     QWidget *parent)
-    : MaintenanceListDialog(ctx, messages, progress, QStringLiteral("Garnish"), 2170, QStringLiteral("Close"), parent)
+GarnishListDialog::GarnishListDialog(Database &db, const PickList &garnishes, const ListDialogServices &services,
+                                     GarnishEditDialog &editor, QWidget *parent)
+    : MaintenanceListDialog(services, QStringLiteral("Garnish"), 2170, QStringLiteral("Close"), &garnishes, parent)
+    , m_db(db)
     , m_editor(editor)
-    , m_binding(ctx.pickLists.garnishes)
 {
     setObjectName(QStringLiteral("TDekoListeDialog"));
 }
 
-void GarnishListDialog::showEvent(QShowEvent *event)
-{
-    m_binding.sync(m_list);
-    MaintenanceListDialog::showEvent(event);
-}
-
 int GarnishListDialog::usage(int record)
 {
-    ProgressWindowSink meter(m_progress);
-    return GarnishUsage(m_ctx.database, record, &meter);
+    ProgressWindowSink meter(progress());
+    return GarnishUsage(m_db, record, &meter);
 }
 
 bool GarnishListDialog::typedTexts(std::string &name, std::string &description)
@@ -51,8 +45,8 @@ void GarnishListDialog::addEntry()
     std::string name, description;
     if (!typedTexts(name, description) || name.empty())
         return;
-    m_changed = true;
-    const Result<int> record = AddGarnish(m_ctx.database, name, description);
+    setChanged();
+    const Result<int> record = AddGarnish(m_db, name, description);
     if (!record) {
         inform(QString::fromStdString(record.errorString()), 2);
         return;
@@ -66,9 +60,9 @@ void GarnishListDialog::editEntry()
         return;
     if (!requireSelection(kNoGarnishSelectedMessage, 2))
         return;
-    m_changed = true;
+    setChanged();
     const int record = selectedData();
-    if (!m_editor.ask(QStringLiteral("Edit"), selectedText(), shownText(GarnishDescription(m_ctx.database, record))))
+    if (!m_editor.ask(QStringLiteral("Edit"), selectedText(), shownText(GarnishDescription(m_db, record))))
         return;
     std::string name, description;
     if (!typedTexts(name, description))
@@ -78,7 +72,7 @@ void GarnishListDialog::editEntry()
     if (used > 0 && !ask(QString::fromStdString(GarnishEditQuestion(used)), 2))
         return;
     renameSelected(shownText(name));
-    if (const Status s = SaveGarnish(m_ctx.database, record, name, description); !s)
+    if (const Status s = SaveGarnish(m_db, record, name, description); !s)
         inform(QString::fromStdString(s.errorString()), 2);
 }
 
@@ -100,8 +94,8 @@ void GarnishListDialog::deleteEntry()
     }
     if (!ask(QString::fromStdString(kDeleteGarnishQuestion), 2))
         return;
-    m_changed = true;
-    if (const Status s = DeleteGarnish(m_ctx.database, record); !s) {
+    setChanged();
+    if (const Status s = DeleteGarnish(m_db, record); !s) {
         inform(QString::fromStdString(s.errorString()), 2);
         return;
     }

@@ -1,10 +1,11 @@
+// The garnish list dialog.
 #pragma once
 
-#include "gui/app/PickListBinding.h"
 #include "gui/maintenance/MaintenanceListDialog.h"
 
 namespace tarvo {
 
+class Database;
 class GarnishEditDialog;
 
 // The garnish list: add, edit and delete records of DE. Its list is the
@@ -12,11 +13,11 @@ class GarnishEditDialog;
 class GarnishListDialog : public MaintenanceListDialog {
     Q_OBJECT
 public:
-    GarnishListDialog(AppContext &ctx, MessageDialog &messages, ProgressWindow &progress, GarnishEditDialog &editor,
-                      QWidget *parent = nullptr);
+    // `garnishes` is the pick list it shows.
+    GarnishListDialog(Database &db, const PickList &garnishes, const ListDialogServices &services,
+                      GarnishEditDialog &editor, QWidget *parent = nullptr);
 
 protected:
-    void showEvent(QShowEvent *event) override;
     void addEntry() override;
     void editEntry() override;
     void deleteEntry() override;
@@ -26,9 +27,8 @@ private:
     // The editor's name and description as table texts; false after a message.
     bool typedTexts(std::string &name, std::string &description);
 
+    Database &m_db;
     GarnishEditDialog &m_editor;
-    // The list reloads only when the pick list was rebuilt since it was shown.
-    PickListBinding m_binding;
 };
 
 } // namespace tarvo

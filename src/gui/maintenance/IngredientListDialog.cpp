@@ -1,59 +1,58 @@
+// The ingredient list: add, edit and delete ingredients.
 #include "gui/maintenance/IngredientListDialog.h"
 
 #include "core/maintenance/RecipeUsage.h"
 #include "core/quantity/Quantity.h"
-#include "gui/app/AppContext.h"
+#include "core/config/Options.h"
 #include "gui/dialogs/ProgressWindowSink.h"
-#include "gui/maintenance/AlcoholUpdate.h"
 #include "gui/maintenance/FileText.h"
 #include "gui/maintenance/IngredientEditDialog.h"
 
 namespace tarvo {
 
-IngredientListDialog::IngredientListDialog(AppContext &ctx, MessageDialog &messages, ProgressWindow &progress, IngredientEditDialog &editor,
+IngredientListDialog::IngredientListDialog(Database &db, const PickList &ingredients, const Options &options,
+                                           std::function<Status()> updateAlcohol,
+                                           const ListDialogServices &services, IngredientEditDialog &editor,
                                            QWidget *parent)
-    : MaintenanceListDialog(ctx, messages, progress, QStringLiteral("Ingredients List"), 2150, QStringLiteral("Cancel"), parent)
+    : MaintenanceListDialog(services, QStringLiteral("Ingredients List"), 2150, QStringLiteral("Cancel"),
+                            &ingredients, parent)
+    , m_db(db)
+    , m_options(options)
+    , m_updateAlcohol(std::move(updateAlcohol))
     , m_editor(editor)
-    , m_binding(ctx.pickLists.ingredients)
 {
     setObjectName(QStringLiteral("TZutatenListeDialog"));
 }
 
-void IngredientListDialog::showEvent(QShowEvent *event)
-{
-    m_binding.sync(m_list);
-    MaintenanceListDialog::showEvent(event);
-}
-
 int IngredientListDialog::usage(int code)
 {
-    ProgressWindowSink meter(m_progress);
-    return IngredientUsage(m_ctx.database, code, &meter);
+    ProgressWindowSink meter(progress());
+    return IngredientUsage(m_db, code, &meter);
 }
 
 bool IngredientListDialog::ounces() const
 {
-    return m_ctx.options.liquidUnitFactor == kUnitsPerOunce;
+    return m_options.liquidUnitFactor == kUnitsPerOunce;
 }
 
 void IngredientListDialog::addEntry()
 {
     if (refusedReadOnly())
         return;
-    if (const Status room = CanAddIngredient(m_ctx.database); !room) {
+    if (const Status room = CanAddIngredient(m_db); !room) {
         inform(QString::fromStdString(room.errorString()), 3);
         return;
     }
-    const int unit = m_ctx.options.alcoholUnit;
+    const int unit = m_options.alcoholUnit;
     const IngredientForm empty{"", unit == kAlcoholPercent ? "0 %" : "0 pr.", kMeasureLiquid, false, ""};
     if (!m_editor.ask(QStringLiteral("New ingredient"), empty, 0, unit, ounces()) || m_editor.form().name.empty())
         return;
-    const Result<int> code = SaveIngredient(m_ctx.database, m_editor.form(), 0, unit);
+    const Result<int> code = SaveIngredient(m_db, m_editor.form(), 0, unit);
     if (!code) {
         inform(QString::fromStdString(code.errorString()), 3);
         return;
     }
-    m_changed = true;
+    setChanged();
     insertEntry(shownText(m_editor.form().name), *code, true);
     focusList();
 }
@@ -63,8 +62,8 @@ void IngredientListDialog::editEntry()
     if (refusedReadOnly() || selectedRow() < 0)
         return;
     const int code = selectedData();
-    const int unit = m_ctx.options.alcoholUnit;
-    if (!m_editor.ask(QStringLiteral("Edit ingredient"), LoadIngredientForm(m_ctx.database, code, unit), code, unit,
+    const int unit = m_options.alcoholUnit;
+    if (!m_editor.ask(QStringLiteral("Edit ingredient"), LoadIngredientForm(m_db, code, unit), code, unit,
                       ounces()))
         return;
     IngredientChange change = m_editor.change();
@@ -75,17 +74,17 @@ void IngredientListDialog::editEntry()
         else if (!ask(QString::fromStdString(IngredientEditQuestion(used)), 2))
             return;
     }
-    const Result<int> saved = SaveIngredient(m_ctx.database, m_editor.form(), code, unit);
+    const Result<int> saved = SaveIngredient(m_db, m_editor.form(), code, unit);
     if (!saved) {
         inform(QString::fromStdString(saved.errorString()), 3);
         return;
     }
-    m_changed = true;
+    setChanged();
     focusList();
     renameSelected(shownText(m_editor.form().name));
     repaint();
     if (change.alcoholRelevant)
-        if (const Status s = runAlcoholUpdate(m_ctx, m_progress); !s)
+        if (const Status s = m_updateAlcohol(); !s)
             inform(QString::fromStdString(s.errorString()), 3);
 }
 
@@ -110,8 +109,8 @@ void IngredientListDialog::deleteEntry()
     }
     if (!ask(QString::fromStdString(IngredientDeleteQuestion(shown)), 2))
         return;
-    m_changed = true;
-    if (const Status s = DeleteIngredient(m_ctx.database, code); !s) {
+    setChanged();
+    if (const Status s = DeleteIngredient(m_db, code); !s) {
         inform(QString::fromStdString(s.errorString()), 2);
         return;
     }

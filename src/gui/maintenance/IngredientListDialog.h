@@ -1,11 +1,16 @@
+// The ingredient list dialog.
 #pragma once
 
-#include "gui/app/PickListBinding.h"
+#include "core/Result.h"
 #include "gui/maintenance/MaintenanceListDialog.h"
+
+#include <functional>
 
 namespace tarvo {
 
+class Database;
 class IngredientEditDialog;
+struct Options;
 
 // The ingredient list: add, edit and delete records of ZU. Delivered
 // ingredients cannot be deleted, used ones neither; a change of alcohol or
@@ -13,11 +18,13 @@ class IngredientEditDialog;
 class IngredientListDialog : public MaintenanceListDialog {
     Q_OBJECT
 public:
-    IngredientListDialog(AppContext &ctx, MessageDialog &messages, ProgressWindow &progress, IngredientEditDialog &editor,
-                         QWidget *parent = nullptr);
+    // `ingredients` is the pick list it shows; `options` give the units;
+    // `updateAlcohol` recomputes every recipe's alcohol content.
+    IngredientListDialog(Database &db, const PickList &ingredients, const Options &options,
+                         std::function<Status()> updateAlcohol, const ListDialogServices &services,
+                         IngredientEditDialog &editor, QWidget *parent = nullptr);
 
 protected:
-    void showEvent(QShowEvent *event) override;
     void addEntry() override;
     void editEntry() override;
     void deleteEntry() override;
@@ -26,9 +33,10 @@ private:
     int usage(int code);
     bool ounces() const;
 
+    Database &m_db;
+    const Options &m_options;
+    std::function<Status()> m_updateAlcohol;
     IngredientEditDialog &m_editor;
-    // The list reloads only when the pick list was rebuilt since it was shown.
-    PickListBinding m_binding;
 };
 
 } // namespace tarvo

@@ -3,7 +3,6 @@
 
 #include "core/maintenance/RecipeEditing.h"
 #include "gui/app/AppContext.h"
-#include "gui/app/PickListBinding.h"
 #include "gui/dialogs/MessageDialog.h"
 #include "gui/mainwindow/CommandTable.h"
 #include "gui/mainwindow/RecipeBrowser.h"
@@ -31,10 +30,11 @@ MaintenanceCommands::MaintenanceCommands(AppContext &ctx, RecipeBrowser &browser
         {"AddNew", "Add &new recipe", QKeySequence(Qt::CTRL | Qt::Key_N), 2110, 1, [this] { addNewRecipe(); }},
         {"Rezeptbearbeiten1", "Edit recipe", {}, 0, 0, [this] { editCurrentRecipe(); }},
         {"DbRecipes", "&Recipes", {}, 2140, 0, [this] { openRecipeList(); }},
-        {"DbIngredients", "&Ingredients", {}, 2150, 0, [this] { openIngredientList(); }},
-        {"DbGarnish", "&Garnish", {}, 2170, 0, [this] { openGarnishList(); }},
-        {"DbFlavor", "&Flavor", {}, 2180, 0, [this] { openNameList(false); }},
-        {"DbCategory", "Ca&tegory", {}, 2190, 0, [this] { openNameList(true); }},
+        {"DbIngredients", "&Ingredients", {}, 2150, 0,
+         [this] { openList(m_dialogs->ingredients(), PickKind::Ingredients); }},
+        {"DbGarnish", "&Garnish", {}, 2170, 0, [this] { openList(m_dialogs->garnishes(), PickKind::Garnishes); }},
+        {"DbFlavor", "&Flavor", {}, 2180, 0, [this] { openList(m_dialogs->flavors(), PickKind::Flavors); }},
+        {"DbCategory", "Ca&tegory", {}, 2190, 0, [this] { openList(m_dialogs->categories(), PickKind::Categories); }},
     });
 }
 
@@ -79,34 +79,13 @@ void MaintenanceCommands::openRecipeList()
     m_browser.showCurrentAgain();
 }
 
-void MaintenanceCommands::openIngredientList()
+void MaintenanceCommands::openList(MaintenanceListDialog &dialog, PickKind kind)
 {
-    IngredientListDialog &dialog = m_dialogs->ingredients();
     m_browser.execModal(dialog);
     if (!dialog.changed())
         return;
-    refreshPickLists(m_ctx, PickKind::Ingredients);
-    m_browser.showCurrentAgain();
-}
-
-void MaintenanceCommands::openNameList(bool categories)
-{
-    NameListDialog &dialog = categories ? m_dialogs->categories() : m_dialogs->flavors();
-    m_browser.execModal(dialog);
-    if (!dialog.changed())
-        return;
-    if (const Status s = storeNameLists(m_ctx, dialog.kind()); !s)
+    if (const Status s = m_dialogs->listChanged(kind); !s)
         m_messages.error(QString::fromStdString(s.errorString()), 3);
-    m_browser.showCurrentAgain();
-}
-
-void MaintenanceCommands::openGarnishList()
-{
-    GarnishListDialog &dialog = m_dialogs->garnishes();
-    m_browser.execModal(dialog);
-    if (!dialog.changed())
-        return;
-    refreshPickLists(m_ctx, PickKind::Garnishes);
     m_browser.showCurrentAgain();
 }
 

@@ -1,6 +1,8 @@
 // The commands that edit recipes and the base tables.
 #pragma once
 
+#include "core/rules/PickLists.h"
+
 #include <QString>
 
 #include <memory>
@@ -12,6 +14,7 @@ namespace tarvo {
 struct AppContext;
 class CommandTable;
 class MaintenanceDialogs;
+class MaintenanceListDialog;
 class MessageDialog;
 class ProgressWindow;
 class RecipeBrowser;
@@ -33,9 +36,9 @@ private:
     void addNewRecipe();
     void editCurrentRecipe();
     void openRecipeList();
-    void openIngredientList();
-    void openNameList(bool categories);
-    void openGarnishList();
+    // A list of base data; after a change the lists are stored and the
+    // pick lists of `kind` rebuilt.
+    void openList(MaintenanceListDialog &dialog, PickKind kind);
 
     AppContext &m_ctx;
     RecipeBrowser &m_browser;

@@ -1,4 +1,8 @@
+// The maintenance dialogs, made once and wired to each other.
 #pragma once
+
+#include "core/Result.h"
+#include "core/rules/PickLists.h"
 
 #include <memory>
 
@@ -33,7 +37,12 @@ public:
     NameListDialog &flavors() { return *m_flavors; }
     GarnishListDialog &garnishes() { return *m_garnishes; }
 
+    // After a list dialog reported a change: the category and flavor lists
+    // written to KA.DAT, and that kind's pick lists rebuilt.
+    Status listChanged(PickKind kind);
+
 private:
+    AppContext &m_ctx;
     std::unique_ptr<NameDialog> m_names;
     std::unique_ptr<GarnishEditDialog> m_garnishEditor;
     std::unique_ptr<IngredientEditDialog> m_ingredientEditor;

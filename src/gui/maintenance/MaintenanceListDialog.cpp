@@ -1,7 +1,6 @@
+// The shape shared by the maintenance lists: the list, its buttons and its messages.
 #include "gui/maintenance/MaintenanceListDialog.h"
 
-#include "gui/app/AppContext.h"
-#include "gui/app/PickListBinding.h"
 #include "gui/app/ReadOnlyNotice.h"
 #include "gui/dialogs/MessageDialog.h"
 #include "gui/maintenance/FormButton.h"
@@ -11,15 +10,17 @@
 
 namespace tarvo {
 
-MaintenanceListDialog::MaintenanceListDialog(AppContext &ctx, MessageDialog &messages, ProgressWindow &progress,
-                                             const QString &caption, int helpContext, const QString &closeCaption,
+MaintenanceListDialog::MaintenanceListDialog(const ListDialogServices &services, const QString &caption,
+                                             int helpContext, const QString &closeCaption, const PickList *shown,
                                              QWidget *parent)
-    : SkinnedDialog(ctx.dialogs, parent)
-    , m_ctx(ctx)
-    , m_messages(messages)
-    , m_progress(progress)
+    : SkinnedDialog(services.env, parent)
+    , m_messages(services.messages)
+    , m_progress(services.progress)
+    , m_readOnly(services.readOnly)
     , m_list(new QListWidget(this))
 {
+    if (shown)
+        m_binding.emplace(*shown);
     setWindowTitle(caption);
     setHelpContext(helpContext);
     useFormFont();
@@ -42,6 +43,8 @@ QPushButton *MaintenanceListDialog::button(const QString &caption, const char *n
 
 void MaintenanceListDialog::showEvent(QShowEvent *event)
 {
+    if (m_binding)
+        m_binding->sync(m_list);
     SkinnedDialog::showEvent(event);
     m_changed = false;
     if (m_list->count() > 0) {
@@ -54,7 +57,7 @@ void MaintenanceListDialog::showEvent(QShowEvent *event)
 
 bool MaintenanceListDialog::refusedReadOnly()
 {
-    return tarvo::refusedReadOnly(m_ctx.readOnly, m_messages);
+    return tarvo::refusedReadOnly(m_readOnly, m_messages);
 }
 
 void MaintenanceListDialog::inform(const QString &text, int lines)

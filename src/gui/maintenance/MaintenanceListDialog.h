@@ -1,29 +1,43 @@
+// The base of the maintenance list dialogs.
 #pragma once
 
 #include "core/rules/PickLists.h"
+#include "gui/app/PickListBinding.h"
 #include "gui/dialogs/SkinnedDialog.h"
+
+#include <optional>
 
 class QListWidget;
 class QPushButton;
 
 namespace tarvo {
 
-struct AppContext;
 class MessageDialog;
 class ProgressWindow;
+
+// What every maintenance list works with besides its data: the dialog
+// frame, the message and progress windows, and whether the data may change.
+struct ListDialogServices {
+    DialogEnvironment &env;
+    MessageDialog &messages;
+    ProgressWindow &progress;
+    bool readOnly;
+};
 
 // The shape shared by the maintenance lists (recipes, ingredients,
 // categories, flavors, garnishes): a list of names, each carrying a number,
 // and the buttons New, Edit (also a double click), Delete and Close. The
 // changed flag is cleared at every showing and set by every stored change.
+// A list that shows a pick list follows it: it reloads at a showing only
+// when the pick list was rebuilt since.
 class MaintenanceListDialog : public SkinnedDialog {
     Q_OBJECT
 public:
     bool changed() const { return m_changed; }
 
 protected:
-    MaintenanceListDialog(AppContext &ctx, MessageDialog &messages, ProgressWindow &progress, const QString &caption,
-                          int helpContext, const QString &closeCaption, QWidget *parent);
+    MaintenanceListDialog(const ListDialogServices &services, const QString &caption, int helpContext,
+                          const QString &closeCaption, const PickList *shown, QWidget *parent);
 
     virtual void addEntry() = 0;
     virtual void editEntry() = 0;
@@ -50,14 +64,19 @@ protected:
     void removeSelected();
     void focusList();
 
-    AppContext &m_ctx;
-    MessageDialog &m_messages;
-    ProgressWindow &m_progress;
-    QListWidget *m_list;
-    bool m_changed = false;
+    ProgressWindow &progress() { return m_progress; }
+    QListWidget *listWidget() const { return m_list; }
+    void setChanged() { m_changed = true; }
 
 private:
     QPushButton *button(const QString &caption, const char *name, int y);
+
+    MessageDialog &m_messages;
+    ProgressWindow &m_progress;
+    bool m_readOnly;
+    QListWidget *m_list;
+    std::optional<PickListBinding> m_binding;
+    bool m_changed = false;
 };
 
 } // namespace tarvo

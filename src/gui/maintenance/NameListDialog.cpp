@@ -1,3 +1,4 @@
+// The category and flavor lists: add, rename and remove names.
 #include "gui/maintenance/NameListDialog.h"
 
 #include "core/maintenance/NameLists.h"
@@ -10,12 +11,14 @@
 
 namespace tarvo {
 
-NameListDialog::NameListDialog(AppContext &ctx, MessageDialog &messages, ProgressWindow &progress, NameDialog &names,
-                               NameListKind kind, QWidget *parent)
-    : MaintenanceListDialog(ctx, messages, progress,
+NameListDialog::NameListDialog(Database &db, CategoryLists &lists, const ListDialogServices &services,
+                               NameDialog &names, NameListKind kind, QWidget *parent)
+    : MaintenanceListDialog(services,
                             kind == NameListKind::Categories ? QStringLiteral("Categories List")
                                                              : QStringLiteral("Flavors List"),
-                            kind == NameListKind::Categories ? 2190 : 2180, QStringLiteral("Close"), parent)
+                            kind == NameListKind::Categories ? 2190 : 2180, QStringLiteral("Close"), nullptr, parent)
+    , m_db(db)
+    , m_lists(lists)
     , m_names(names)
     , m_kind(kind)
 {
@@ -24,7 +27,7 @@ NameListDialog::NameListDialog(AppContext &ctx, MessageDialog &messages, Progres
 
 std::vector<std::string> &NameListDialog::list() const
 {
-    return categories() ? m_ctx.lists.categories : m_ctx.lists.flavors;
+    return categories() ? m_lists.categories : m_lists.flavors;
 }
 
 const NameListTexts &NameListDialog::texts() const
@@ -34,9 +37,9 @@ const NameListTexts &NameListDialog::texts() const
 
 int NameListDialog::usage(int position)
 {
-    ProgressWindowSink meter(m_progress);
-    return categories() ? CategoryUsage(m_ctx.database, position, &meter)
-                        : FlavorUsage(m_ctx.database, position, &meter);
+    ProgressWindowSink meter(progress());
+    return categories() ? CategoryUsage(m_db, position, &meter)
+                        : FlavorUsage(m_db, position, &meter);
 }
 
 std::optional<std::string> NameListDialog::typedName()
@@ -72,7 +75,7 @@ void NameListDialog::addEntry()
         inform(QString::fromStdString(position.errorString()), 2);
         return;
     }
-    m_changed = true;
+    setChanged();
     insertEntry(shownText(*name), *position, categories());
 }
 
@@ -95,7 +98,7 @@ void NameListDialog::editEntry()
         return;
     list()[std::size_t(position)] = *name;
     renameSelected(shownText(*name));
-    m_changed = true;
+    setChanged();
 }
 
 void NameListDialog::deleteEntry()
@@ -117,7 +120,7 @@ void NameListDialog::deleteEntry()
     }
     if (!ask(QString::fromStdString(DeleteQuestion(texts(), name)), categories() ? 2 : 3))
         return;
-    m_changed = true;
+    setChanged();
     RemoveListName(list(), position);
     removeSelected();
 }

@@ -1,3 +1,4 @@
+// The category and flavor list dialogs.
 #pragma once
 
 #include "core/Result.h"
@@ -9,6 +10,9 @@
 
 namespace tarvo {
 
+struct AppContext;
+struct CategoryLists;
+class Database;
 class NameDialog;
 struct NameListTexts;
 
@@ -19,7 +23,8 @@ enum class NameListKind { Categories, Flavors };
 class NameListDialog : public MaintenanceListDialog {
     Q_OBJECT
 public:
-    NameListDialog(AppContext &ctx, MessageDialog &messages, ProgressWindow &progress, NameDialog &names,
+    // `lists` are the category and flavor lists it edits in place.
+    NameListDialog(Database &db, CategoryLists &lists, const ListDialogServices &services, NameDialog &names,
                    NameListKind kind, QWidget *parent = nullptr);
 
     NameListKind kind() const { return m_kind; }
@@ -38,6 +43,8 @@ private:
     std::optional<std::string> typedName();
     bool categories() const { return m_kind == NameListKind::Categories; }
 
+    Database &m_db;
+    CategoryLists &m_lists;
     NameDialog &m_names;
     NameListKind m_kind;
 };

@@ -1,8 +1,11 @@
+// The recipe editor: add a recipe or edit one, with its ingredients and classification.
 #include "gui/maintenance/RecipeEditorDialog.h"
 
 #include "core/maintenance/EditedName.h"
 #include "core/rules/RecipeIngredients.h"
-#include "gui/app/AppContext.h"
+#include "core/config/CategoryLists.h"
+#include "core/config/Options.h"
+#include "core/records/Database.h"
 #include "gui/app/ReadOnlyNotice.h"
 #include "gui/dialogs/MessageDialog.h"
 #include "gui/mainwindow/TypeAhead.h"
@@ -66,16 +69,20 @@ bool isEnter(int key)
 
 } // namespace
 
-RecipeEditorDialog::RecipeEditorDialog(AppContext &ctx, MessageDialog &messages, const RecipeEditorHelpers &helpers,
-                                       QWidget *parent)
-    : SkinnedDialog(ctx.dialogs, parent)
-    , m_ctx(ctx)
+RecipeEditorDialog::RecipeEditorDialog(Database &db, const CategoryLists &lists, const PickLists &pickLists,
+                                       const Options &options, const RecipeEditorPlace &place,
+                                       MessageDialog &messages, const RecipeEditorHelpers &helpers, QWidget *parent)
+    : SkinnedDialog(place.env, parent)
+    , m_db(db)
+    , m_lists(lists)
+    , m_options(options)
+    , m_place(place)
     , m_messages(messages)
     , m_helpers(helpers)
-    , m_ingredientBinding(ctx.pickLists.ingredients)
-    , m_categoryBinding(ctx.pickLists.editorCategories)
-    , m_flavorBinding(ctx.pickLists.editorFlavors)
-    , m_garnishBinding(ctx.pickLists.editorGarnishes)
+    , m_ingredientBinding(pickLists.ingredients)
+    , m_categoryBinding(pickLists.editorCategories)
+    , m_flavorBinding(pickLists.editorFlavors)
+    , m_garnishBinding(pickLists.editorGarnishes)
 {
     setObjectName(QStringLiteral("TReditdialog"));
     useFormFont();
@@ -150,7 +157,7 @@ QWidget *RecipeEditorDialog::buildRecipePage()
     m_canr->setObjectName(QStringLiteral("canredit"));
     m_canr->setMaxLength(4);
     m_canr->setGeometry(218, 180, 60, 21);
-    m_canr->setVisible(m_ctx.switches.maintenance);
+    m_canr->setVisible(m_place.maintenance);
 
     m_recipe = new QListWidget(page);
     m_recipe->setObjectName(QStringLiteral("RezeptListbox"));
@@ -203,12 +210,12 @@ QWidget *RecipeEditorDialog::buildInstructionsPage()
 
 bool RecipeEditorDialog::ounces() const
 {
-    return m_ctx.options.liquidUnitFactor == kUnitsPerOunce;
+    return m_options.liquidUnitFactor == kUnitsPerOunce;
 }
 
 bool RecipeEditorDialog::decimalOunces() const
 {
-    return m_ctx.options.decimalOunces != 0;
+    return m_options.decimalOunces != 0;
 }
 
 void RecipeEditorDialog::inform(const QString &text, int lines)
@@ -257,7 +264,7 @@ RecipeEditorDialog::Outcome RecipeEditorDialog::openNew()
     prepare(QStringLiteral("Add Recipe"), 2110);
     if (exec() != mrOk)
         return Outcome::Cancelled;
-    if (refusedReadOnly(m_ctx.readOnly, m_messages))
+    if (refusedReadOnly(m_place.readOnly, m_messages))
         return Outcome::Refused;
     return save(0) ? Outcome::Saved : Outcome::Cancelled;
 }
@@ -265,9 +272,9 @@ RecipeEditorDialog::Outcome RecipeEditorDialog::openNew()
 bool RecipeEditorDialog::openEdit(int record, const QString &name)
 {
     m_editRecord = record;
-    const RecipeDraft draft = LoadRecipeDraft(m_ctx.database, record);
+    const RecipeDraft draft = LoadRecipeDraft(m_db, record);
     m_canr->setText(QString::fromStdString(draft.canr));
-    if (m_ctx.switches.maintenance)
+    if (m_place.maintenance)
         m_recipeLabel->setText(QString::number(record));
     m_name->setText(name);
     m_categoryBinding.sync(m_category);
@@ -275,7 +282,7 @@ bool RecipeEditorDialog::openEdit(int record, const QString &name)
     m_garnishBinding.sync(m_garnish);
     selectByData(m_flavor, draft.flavorPosition);
     const int kat = draft.categoryPosition.value_or(-1);
-    const std::vector<std::string> &categories = m_ctx.lists.categories;
+    const std::vector<std::string> &categories = m_lists.categories;
     const QString category = kat >= 0 && std::size_t(kat) < categories.size()
                                  ? shownText(categories[std::size_t(kat)])
                                  : QString();
@@ -288,7 +295,7 @@ bool RecipeEditorDialog::openEdit(int record, const QString &name)
     prepare(QStringLiteral("Edit Recipe"), 2120);
     if (exec() != mrOk)
         return false;
-    if (refusedReadOnly(m_ctx.readOnly, m_messages))
+    if (refusedReadOnly(m_place.readOnly, m_messages))
         return false;
     return save(record);
 }
@@ -340,7 +347,7 @@ void RecipeEditorDialog::presetQuantity()
         return;
     m_lastPreset = row;
     const std::optional<IngredientDetails> details =
-        row < 0 ? std::nullopt : IngredientLookupIn(m_ctx.database.ingredients())(entryData(m_available, row));
+        row < 0 ? std::nullopt : IngredientLookupIn(m_db.ingredients())(entryData(m_available, row));
     m_measure = {details ? details->kind : kMeasureLiquid, ounces()};
     const bool none = details && details->kind == kMeasureNone;
     m_quantity->setEnabled(!none);
@@ -373,7 +380,7 @@ void RecipeEditorDialog::addIngredient()
     std::optional<IngredientChoice> chosen;
     if (row >= 0 && m_available->currentItem()->isSelected()) {
         const int code = entryData(m_available, row);
-        if (const auto details = IngredientLookupIn(m_ctx.database.ingredients())(code))
+        if (const auto details = IngredientLookupIn(m_db.ingredients())(code))
             chosen = IngredientChoice{code, details->name, details->kind};
     }
     const Result<WorkingIngredient> line = IngredientToAdd(m_lines, chosen, quantityText(m_quantity), ounces());
@@ -447,7 +454,8 @@ void RecipeEditorDialog::editIngredients()
     m_helpers.ingredients.exec();
     if (m_helpers.ingredients.changed()) {
         repaint();
-        refreshPickLists(m_ctx, PickKind::Ingredients);
+        if (const Status s = m_helpers.listChanged(PickKind::Ingredients); !s)
+            inform(QString::fromStdString(s.errorString()), 3);
         m_ingredientBinding.sync(m_available);
         m_lastPreset = -1;
         presetQuantity();
@@ -461,7 +469,8 @@ void RecipeEditorDialog::editNameList(NameListDialog &dialog, QComboBox *box)
     dialog.exec();
     if (!dialog.changed())
         return;
-    if (const Status s = storeNameLists(m_ctx, dialog.kind()); !s)
+    const PickKind kind = dialog.kind() == NameListKind::Categories ? PickKind::Categories : PickKind::Flavors;
+    if (const Status s = m_helpers.listChanged(kind); !s)
         inform(QString::fromStdString(s.errorString()), 3);
     (box == m_category ? m_categoryBinding : m_flavorBinding).sync(box);
     selectByText(box, remembered, m_helpers.names.text());
@@ -473,21 +482,22 @@ void RecipeEditorDialog::editGarnishes()
     m_helpers.garnishes.exec();
     if (!m_helpers.garnishes.changed())
         return;
-    refreshPickLists(m_ctx, PickKind::Garnishes);
+    if (const Status s = m_helpers.listChanged(PickKind::Garnishes); !s)
+        inform(QString::fromStdString(s.errorString()), 3);
     m_garnishBinding.sync(m_garnish);
     selectByText(m_garnish, remembered, m_helpers.garnishEditor.name());
 }
 
 void RecipeEditorDialog::choosePhoto()
 {
-    if (refusedReadOnly(m_ctx.readOnly, m_messages))
+    if (refusedReadOnly(m_place.readOnly, m_messages))
         return;
     const QString path = m_choosePhoto ? m_choosePhoto(this)
                                        : QFileDialog::getOpenFileName(this, QStringLiteral("Choose a photo"), QString(),
                                                                       QStringLiteral("Pictures (*.jpg *.jpeg *.png *.bmp)"));
     if (path.isEmpty())
         return;
-    const Result<QString> name = importOwnPhoto(path, m_ctx.dirs.own);
+    const Result<QString> name = importOwnPhoto(path, m_place.ownDir);
     if (!name) {
         inform(QString::fromStdString(name.errorString()), 3);
         return;
@@ -533,7 +543,7 @@ void RecipeEditorDialog::accept()
         return;
     draft.name = EditedName(draft.name, kRecordNameLength);
     m_name->setText(shownText(draft.name));
-    const RecipeCheck check = CheckRecipe(m_ctx.database, draft, m_editRecord, m_ctx.dirs.own);
+    const RecipeCheck check = CheckRecipe(m_db, draft, m_editRecord, m_place.ownDir);
     if (!check.photoNotice.empty())
         inform(shownText(check.photoNotice), 5);
     if (!check.failure.empty()) {
@@ -546,8 +556,8 @@ void RecipeEditorDialog::accept()
 
 bool RecipeEditorDialog::save(int editRecord)
 {
-    const Result<int> saved = SaveRecipe(m_ctx.database, m_draft, editRecord, m_ctx.switches.maintenance,
-                                         m_ctx.options.dashDivisor);
+    const Result<int> saved = SaveRecipe(m_db, m_draft, editRecord, m_place.maintenance,
+                                         m_options.dashDivisor);
     if (!saved) {
         inform(shownText(saved.errorString()), 3);
         return false;

@@ -1,3 +1,4 @@
+// The recipe editor: add a recipe or edit one.
 #pragma once
 
 #include "core/maintenance/RecipeEditing.h"
@@ -17,16 +18,19 @@ class QTabWidget;
 
 namespace tarvo {
 
-struct AppContext;
+struct CategoryLists;
+class Database;
 class GarnishEditDialog;
 class GarnishListDialog;
 class IngredientListDialog;
 class MessageDialog;
 class NameDialog;
 class NameListDialog;
+struct Options;
 class UpDownArrows;
 
-// The dialogs the recipe editor's buttons open.
+// The dialogs the recipe editor's buttons open, and what follows when one
+// of them reports a change (stored, and that kind's pick lists rebuilt).
 struct RecipeEditorHelpers {
     IngredientListDialog &ingredients;
     NameListDialog &categories;
@@ -34,6 +38,16 @@ struct RecipeEditorHelpers {
     NameDialog &names;
     GarnishListDialog &garnishes;
     GarnishEditDialog &garnishEditor;
+    std::function<Status(PickKind)> listChanged;
+};
+
+// Where the editor runs: its frame, the folder of own photos, and the
+// program's modes (read-only data; maintenance, which shows `canredit`).
+struct RecipeEditorPlace {
+    DialogEnvironment &env;
+    std::string ownDir;
+    bool readOnly = false;
+    bool maintenance = false;
 };
 
 // Add Recipe / Edit Recipe: the name, the working ingredient list with
@@ -44,7 +58,11 @@ class RecipeEditorDialog : public SkinnedDialog {
 public:
     enum class Outcome { Saved, Cancelled, Refused };
 
-    RecipeEditorDialog(AppContext &ctx, MessageDialog &messages, const RecipeEditorHelpers &helpers,
+    // Reads and writes `db`; shows the category `lists` and the `pickLists`
+    // of ingredients, categories, flavors and garnishes; `options` give the
+    // units and the dash.
+    RecipeEditorDialog(Database &db, const CategoryLists &lists, const PickLists &pickLists, const Options &options,
+                       const RecipeEditorPlace &place, MessageDialog &messages, const RecipeEditorHelpers &helpers,
                        QWidget *parent = nullptr);
 
     Outcome openNew();
@@ -87,7 +105,10 @@ private:
     bool save(int editRecord);
     void inform(const QString &text, int lines);
 
-    AppContext &m_ctx;
+    Database &m_db;
+    const CategoryLists &m_lists;
+    const Options &m_options;
+    RecipeEditorPlace m_place;
     MessageDialog &m_messages;
     RecipeEditorHelpers m_helpers;
     PickListBinding m_ingredientBinding;

@@ -1,8 +1,10 @@
+// The recipe list: every recipe with New, Edit and Delete.
 #include "gui/maintenance/RecipeListDialog.h"
 
 #include "core/maintenance/RecipeEditing.h"
 #include "core/rules/BacDrinks.h"
-#include "gui/app/AppContext.h"
+#include "core/records/Database.h"
+#include "gui/app/PickListBinding.h"
 #include "gui/maintenance/FileText.h"
 #include "gui/maintenance/RecipeEditorDialog.h"
 
@@ -20,30 +22,33 @@ std::string bytes(const QString &text)
 
 } // namespace
 
-RecipeListDialog::RecipeListDialog(AppContext &ctx, MessageDialog &messages, ProgressWindow &progress, RecipeEditorDialog &editor,
-                                   QWidget *parent)
-    : MaintenanceListDialog(ctx, messages, progress, QStringLiteral("Recipe List"), 2140, QStringLiteral("Close"), parent)
+RecipeListDialog::RecipeListDialog(Database &db, PickList &bacDrinks, int &totalRecipes,
+                                   const ListDialogServices &services, RecipeEditorDialog &editor, QWidget *parent)
+    : MaintenanceListDialog(services, QStringLiteral("Recipe List"), 2140, QStringLiteral("Close"), nullptr, parent)
+    , m_db(db)
+    , m_bacDrinks(bacDrinks)
+    , m_totalRecipes(totalRecipes)
     , m_editor(editor)
 {
     setObjectName(QStringLiteral("TRListeDialog"));
-    fill(ReadRecipeEntries(ctx.database));
+    fill(ReadRecipeEntries(db));
 }
 
 void RecipeListDialog::addRecipeEntry(const QString &name, int record)
 {
     insertEntry(name, record, true);
-    AddBacRecipe(m_ctx.pickLists.bacDrinks, bytes(name), record);
+    AddBacRecipe(m_bacDrinks, bytes(name), record);
 }
 
 void RecipeListDialog::replaceRecipeEntry(const QString &oldName, const QString &newName, int record)
 {
-    const QList<QListWidgetItem *> found = m_list->findItems(oldName, Qt::MatchFixedString);
+    const QList<QListWidgetItem *> found = listWidget()->findItems(oldName, Qt::MatchFixedString);
     for (QListWidgetItem *item : found)
         if (item->data(kEntryDataRole).toInt() == record) {
-            delete m_list->takeItem(m_list->row(item));
+            delete listWidget()->takeItem(listWidget()->row(item));
             break;
         }
-    RemoveBacRecipe(m_ctx.pickLists.bacDrinks, bytes(oldName));
+    RemoveBacRecipe(m_bacDrinks, bytes(oldName));
     addRecipeEntry(newName, record);
 }
 
@@ -51,13 +56,13 @@ void RecipeListDialog::addEntry()
 {
     if (refusedReadOnly())
         return;
-    if (m_ctx.totalRecipes >= kMaxRecipes) {
+    if (m_totalRecipes >= kMaxRecipes) {
         inform(QString::fromStdString(kRecipeLimitMessage), 3);
         return;
     }
     if (m_editor.openNew() == RecipeEditorDialog::Outcome::Saved) {
-        m_changed = true;
-        ++m_ctx.totalRecipes;
+        setChanged();
+        ++m_totalRecipes;
         addRecipeEntry(m_editor.savedName(), m_editor.savedRecord());
     }
     focusList();
@@ -70,7 +75,7 @@ void RecipeListDialog::editEntry()
     const QString oldName = selectedText();
     const int record = selectedData();
     if (m_editor.openEdit(record, oldName)) {
-        m_changed = true;
+        setChanged();
         replaceRecipeEntry(oldName, m_editor.savedName(), record);
     }
     focusList();
@@ -82,14 +87,14 @@ void RecipeListDialog::deleteEntry()
         return;
     const QString name = selectedText();
     if (ask(shownText(RecipeDeleteQuestion(bytes(name))), 2)) {
-        if (const Status s = DeleteRecipe(m_ctx.database, selectedData()); !s) {
+        if (const Status s = DeleteRecipe(m_db, selectedData()); !s) {
             inform(QString::fromStdString(s.errorString()), 2);
             return;
         }
-        --m_ctx.totalRecipes;
-        m_changed = true;
+        --m_totalRecipes;
+        setChanged();
         removeSelected();
-        RemoveBacRecipe(m_ctx.pickLists.bacDrinks, bytes(name));
+        RemoveBacRecipe(m_bacDrinks, bytes(name));
     }
     focusList();
 }

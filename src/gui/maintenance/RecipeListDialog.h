@@ -1,9 +1,11 @@
+// The recipe list dialog.
 #pragma once
 
 #include "gui/maintenance/MaintenanceListDialog.h"
 
 namespace tarvo {
 
+class Database;
 class RecipeEditorDialog;
 
 // Every recipe by name, whatever search is in force, with New, Edit and
@@ -12,8 +14,10 @@ class RecipeEditorDialog;
 class RecipeListDialog : public MaintenanceListDialog {
     Q_OBJECT
 public:
-    RecipeListDialog(AppContext &ctx, MessageDialog &messages, ProgressWindow &progress, RecipeEditorDialog &editor,
-                     QWidget *parent = nullptr);
+    // `bacDrinks` is the BAC assistant's drink list and `totalRecipes` the
+    // program's count of recipes, both kept in step with its changes.
+    RecipeListDialog(Database &db, PickList &bacDrinks, int &totalRecipes, const ListDialogServices &services,
+                     RecipeEditorDialog &editor, QWidget *parent = nullptr);
 
     // The main window's saves: a new entry, or an entry renamed.
     void addRecipeEntry(const QString &name, int record);
@@ -25,6 +29,9 @@ protected:
     void deleteEntry() override;
 
 private:
+    Database &m_db;
+    PickList &m_bacDrinks;
+    int &m_totalRecipes;
     RecipeEditorDialog &m_editor;
 };
 
