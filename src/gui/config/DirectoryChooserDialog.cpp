@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 #include <QTreeView>
 
 namespace tarvo {
@@ -27,7 +28,7 @@ DirectoryChooserDialog::DirectoryChooserDialog(Mode mode, const std::string &dat
     setWindowTitle(backup ? QStringLiteral("Backup data") : QStringLiteral("Restore data"));
     setHelpContext(backup ? 2050 : 2040);
     useFormFont();
-    setClientSize(360, 380);
+    setClientSize(392, 380); // the frame's right rail takes 32 pixels
 
     auto *label = new QLabel(backup ? QStringLiteral("Please specify the directory for the backup files.")
                                     : QStringLiteral("Please specify the directory containing the saved files."),
@@ -46,6 +47,15 @@ DirectoryChooserDialog::DirectoryChooserDialog(Mode mode, const std::string &dat
         m_tree->hideColumn(column);
     m_tree->header()->hide();
     m_tree->setGeometry(16, 56, 340, 278);
+    // The model reads folders in the background: rows arriving later in the
+    // folders above the chosen one push it out of sight, so each such batch
+    // scrolls to it again once the tree has laid the rows out.
+    connect(m_model, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex &parent) { keepChosenInSight({parent}); });
+    connect(m_model, &QAbstractItemModel::layoutChanged, this,
+            [this](const QList<QPersistentModelIndex> &parents) {
+                keepChosenInSight({parents.begin(), parents.end()});
+            });
     selectFolder(QDir::homePath());
 
     QPushButton *ok = addOkButton(QRect(190, 344, 80, 25));
@@ -61,6 +71,18 @@ void DirectoryChooserDialog::selectFolder(const QString &path)
     m_tree->setCurrentIndex(index);
     m_tree->scrollTo(index);
     m_tree->expand(index);
+}
+
+void DirectoryChooserDialog::keepChosenInSight(const QList<QModelIndex> &changed)
+{
+    bool above = changed.isEmpty(); // the whole tree
+    for (const QModelIndex &parent : changed)
+        for (QModelIndex i = m_tree->currentIndex().parent(); i.isValid() && !above; i = i.parent())
+            above = i == parent;
+    if (above)
+        QTimer::singleShot(0, this, [this] {
+            m_tree->scrollTo(m_tree->currentIndex(), QAbstractItemView::PositionAtCenter);
+        });
 }
 
 std::string DirectoryChooserDialog::chosenDirectory() const

@@ -3,6 +3,9 @@
 
 #include "gui/dialogs/SkinnedDialog.h"
 
+#include <QList>
+#include <QModelIndex>
+
 #include <string>
 
 class QFileSystemModel;
@@ -32,6 +35,9 @@ public:
 
 private:
     void okClicked();
+    // Scrolls to the chosen folder when `changed` (empty: everything) holds
+    // a folder above it.
+    void keepChosenInSight(const QList<QModelIndex> &changed);
 
     Mode m_mode;
     std::string m_dataDir;

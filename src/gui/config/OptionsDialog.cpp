@@ -82,7 +82,7 @@ OptionsDialog::OptionsDialog(DialogEnvironment &env, const QStringList &fonts, b
     setWindowTitle(QStringLiteral("Options"));
     setHelpContext(kHelpContext);
     useFormFont();
-    setClientSize(420, 330);
+    setClientSize(452, 356); // the frame's right rail takes 32 pixels
 
     m_pages = new QTabWidget(this);
     m_pages->setObjectName(QStringLiteral("OptionenNotebook"));
@@ -138,7 +138,7 @@ QWidget *OptionsDialog::buildUnitsPage()
                                               "Proof (pr.)", "proofcheck", "Percent volume (%)", "percentcheck");
     m_ounceStyle = group("Display &ounces:", page, QRect(12, 94, 180, 72));
     std::tie(m_decimal, m_fraction) =
-        choicePair(m_ounceStyle, "Decimal (3.25)", "decimalcheck", "Fraction (3\u00BC)", "fractioncheck");
+        choicePair(m_ounceStyle, "Decimal (3.25)", "decimalcheck", "Fraction (3\xBC)", "fractioncheck");
     std::tie(m_kilograms, m_pounds) = choicePair(group("&Body weight", page, QRect(204, 94, 180, 72)),
                                                  "Kilograms (kg)", "kilocheck", "Pounds (lb.)", "poundcheck");
     connect(m_ounces, &QRadioButton::toggled, this, &OptionsDialog::liquidUnitToggled);

@@ -1,3 +1,4 @@
+// Copies a picture the user picked into the own-photos folder.
 #include "gui/maintenance/OwnPhotoImport.h"
 
 #include "core/maintenance/OwnPhotoName.h"
@@ -6,6 +7,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
+#include <QPainter>
 
 namespace tarvo {
 
@@ -26,9 +28,15 @@ Result<QString> importOwnPhoto(const QString &source, const std::string &ownPhot
         return Error{"The picture " + shown.toStdString() + " cannot be read: " + reader.errorString().toStdString()};
     const QString dir = QString::fromStdString(ownPhotoDirectory);
     const std::string name = FreeOwnPhotoName(ownPhotoDirectory, info.fileName().toStdString());
+    // The recipe view stretches every photo to 140 x 200, so the picture is
+    // stored at that size, scaled to fit and centred on black.
     const QImage scaled = image.scaled(kOwnPhotoWidth, kOwnPhotoHeight, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QImage framed(kOwnPhotoWidth, kOwnPhotoHeight, QImage::Format_RGB32);
+    framed.fill(Qt::black);
+    QPainter(&framed).drawImage((kOwnPhotoWidth - scaled.width()) / 2, (kOwnPhotoHeight - scaled.height()) / 2,
+                                scaled);
     if (name.empty() || !QDir().mkpath(dir)
-        || !scaled.save(dir + QString::fromStdString(name) + QStringLiteral(".JPG"), "JPG", 90))
+        || !framed.save(dir + QString::fromStdString(name) + QStringLiteral(".JPG"), "JPG", 90))
         return Error{"The photo cannot be stored in " + ownPhotoDirectory + "."};
     return QString::fromStdString(name);
 }

@@ -1,3 +1,4 @@
+// Copies a picture the user picked into the own-photos folder.
 #pragma once
 
 #include "core/Result.h"
@@ -9,7 +10,8 @@
 namespace tarvo {
 
 // Copies a picture (JPEG, PNG or BMP) into the own-photos directory as a
-// JPEG scaled to fit 140 x 200 keeping its proportions, under a free
+// 140 x 200 JPEG, the picture scaled to fit keeping its proportions and
+// centred on black, under a free
 // upper-case name. Returns that base name; an error message says why a file
 // could not be taken (unreadable, too large, not a picture, not writable).
 Result<QString> importOwnPhoto(const QString &source, const std::string &ownPhotoDirectory);

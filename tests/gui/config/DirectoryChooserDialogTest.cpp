@@ -1,6 +1,7 @@
 // The backup folder chooser: what OK refuses with which message, and the
 // chosen folder with its letters' case.
 #include "../dialogs/FrameFixture.h"
+#include "ClientArea.h"
 
 #include "core/backup/BackupSet.h"
 #include "gui/config/DirectoryChooserDialog.h"
@@ -13,6 +14,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QTreeView>
 
 using namespace tarvo;
 
@@ -94,6 +98,40 @@ private slots:
         chooser.show();
         QCOMPARE(pressOk(chooser, messages), QString());
         QCOMPARE(chooser.result(), int(QDialog::Accepted));
+    }
+
+    // The folder the chooser starts on is in sight once the tree has read
+    // the folders above it.
+    void chosenFolderIsScrolledIntoSight()
+    {
+        QTemporaryDir dir;
+        const QString deep = dir.path() + QStringLiteral("/a/b/c");
+        QVERIFY(QDir().mkpath(deep));
+        MessageDialog messages(env);
+        DirectoryChooserDialog chooser(DirectoryChooserDialog::Mode::Backup, "/nowhere/DATA/", messages, env);
+        chooser.selectFolder(deep);
+        chooser.show();
+        auto *tree = chooser.findChild<QTreeView *>(QStringLiteral("dirtree"));
+        QVERIFY(tree);
+        QCOMPARE(QString::fromStdString(chooser.chosenDirectory()), deep + QLatin1Char('/'));
+        auto *model = chooser.findChild<QFileSystemModel *>();
+        QVERIFY(model);
+        // Every folder above listed, and the tree laid out after the last one.
+        for (QString folder = deep; folder != QStringLiteral("/"); folder = QFileInfo(folder).absolutePath())
+            QTRY_VERIFY(model->rowCount(model->index(QFileInfo(folder).absolutePath())) > 0);
+        QTest::qWait(100);
+        const QRect row = tree->visualRect(tree->currentIndex());
+        QVERIFY2(row.top() >= 0 && row.bottom() < tree->viewport()->height(),
+                 qPrintable(QStringLiteral("row at %1 of %2").arg(row.top()).arg(tree->viewport()->height())));
+    }
+
+    void controlsStayInsideTheFrame()
+    {
+        MessageDialog messages(env);
+        for (auto mode : {DirectoryChooserDialog::Mode::Backup, DirectoryChooserDialog::Mode::Restore}) {
+            DirectoryChooserDialog chooser(mode, "/nowhere/DATA/", messages, env);
+            QCOMPARE(outsideClientArea(chooser), QStringList());
+        }
     }
 };
 

@@ -1,6 +1,7 @@
 // The options dialog: controls from the record, the dash box, the unit
 // switch, the low-colour limits and the record OK hands back.
 #include "../dialogs/FrameFixture.h"
+#include "ClientArea.h"
 
 #include "gui/config/OptionsDialog.h"
 #include "gui/dialogs/DialogEnvironment.h"
@@ -82,6 +83,24 @@ private slots:
 
     // Ounces, divisor 12: 48; 40 typed and left gives 10; centilitres then
     // show 10 "of a cl", the ounce style group off; OK stores 10.
+    void controlsStayInsideTheFrame()
+    {
+        OptionsDialog d(env, {}, false);
+        QCOMPARE(outsideClientArea(d), QStringList());
+    }
+
+    // Captions outside ASCII come out as written, not as their UTF-8 bytes.
+    void unitCaptionsAsWritten()
+    {
+        OptionsDialog d(env, {}, false);
+        const struct {
+            const char *name, *caption;
+        } cases[] = {{"fluidcheck", "Fluid ounces (oz.)"}, {"percentcheck", "Percent volume (%)"},
+                     {"decimalcheck", "Decimal (3.25)"}, {"fractioncheck", "Fraction (3\u00BC)"}};
+        for (const auto &c : cases)
+            QCOMPARE(child<QRadioButton>(d, c.name)->text(), QString::fromUtf8(c.caption));
+    }
+
     void dashBoxFollowsTheUnit()
     {
         OptionsDialog d(env, {}, false);

@@ -1,6 +1,9 @@
 // The maintenance dialogs driven as a user drives them, offscreen.
 #include "MaintenanceFixture.h"
 
+#include "../config/ClientArea.h"
+
+#include "gui/dialogs/SkinnedDialog.h"
 #include "gui/maintenance/GarnishListDialog.h"
 #include "gui/maintenance/IngredientListDialog.h"
 #include "gui/maintenance/NameListDialog.h"
@@ -12,6 +15,9 @@
 #include <QImageReader>
 #include <QPlainTextEdit>
 #include <QTest>
+
+#include <cstdlib>
+#include <utility>
 
 using namespace tarvo;
 
@@ -56,6 +62,7 @@ private slots:
     void categoryAndFlavorLists();
     void garnishListReusesDeletedRecords();
     void readOnlyModeShowsTheNoticeAndWritesNothing();
+    void controlsStayInsideTheFrame();
 };
 
 void MaintenanceDialogsTest::editorSavesWhatTheUserTyped()
@@ -158,7 +165,9 @@ void MaintenanceDialogsTest::photoButtonStoresAPictureAndRefusesBadFiles()
     ModalScript script(*fx.messages);
     QTemporaryDir pictures;
     const QString photo = pictures.filePath(QStringLiteral("my mojito.png"));
-    QImage(400, 300, QImage::Format_RGB32).save(photo);
+    QImage wide(400, 300, QImage::Format_RGB32);
+    wide.fill(Qt::red);
+    wide.save(photo);
     const QString text = pictures.filePath(QStringLiteral("notes.png"));
     QFile notes(text);
     notes.open(QIODevice::WriteOnly);
@@ -191,7 +200,16 @@ void MaintenanceDialogsTest::photoButtonStoresAPictureAndRefusesBadFiles()
     QCOMPARE(field, QStringLiteral("MYMOJITO"));
     QImageReader stored(QString::fromStdString(fx.ctx.dirs.own) + QStringLiteral("MYMOJITO.JPG"));
     QCOMPARE(stored.format(), QByteArray("jpeg"));
-    QCOMPARE(stored.size(), QSize(140, 105));
+    // 140 x 105 of picture between black bands: the view shows it unstretched.
+    const QImage shown = stored.read();
+    QCOMPARE(shown.size(), QSize(140, 200));
+    const std::pair<int, QColor> rows[] = {{10, Qt::black}, {100, Qt::red}, {190, Qt::black}};
+    for (const auto &[y, colour] : rows) {
+        const QColor c = shown.pixelColor(70, y);
+        QVERIFY2(std::abs(c.red() - colour.red()) < 24 && std::abs(c.green() - colour.green()) < 24
+                     && std::abs(c.blue() - colour.blue()) < 24,
+                 qPrintable(QString::number(y)));
+    }
 }
 
 void MaintenanceDialogsTest::ingredientListAddsEditsAndProtects()
@@ -350,6 +368,25 @@ void MaintenanceDialogsTest::readOnlyModeShowsTheNoticeAndWritesNothing()
         QVERIFY2(said.startsWith(QStringLiteral("Message|The data files in")) && said.contains(QStringLiteral("are read-only")), qPrintable(said));
     QCOMPARE(fx.dataHash(), before);
     QCOMPARE(QDir(QString::fromStdString(fx.ctx.dirs.own)).entryList(QDir::Files), QStringList());
+}
+
+// Every maintenance window keeps its controls off the frame's caption,
+// its right rail and its bottom edge.
+void MaintenanceDialogsTest::controlsStayInsideTheFrame()
+{
+    MaintenanceFixture fx;
+    QStringList seen, outside;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *d = qobject_cast<SkinnedDialog *>(w);
+            d && d != fx.messages.get() && static_cast<QWidget *>(d) != fx.progress.get()) {
+            seen << d->objectName();
+            outside << outsideClientArea(*d);
+        }
+    seen.sort();
+    QCOMPARE(seen, (QStringList{"TDekoEditDialog", "TDekoListeDialog", "TGeschmackListeDialog", "TKatEditDialog",
+                                "TKategorieListeDialog", "TRListeDialog", "TReditdialog", "TZutatEditDialog",
+                                "TZutatenListeDialog"}));
+    QCOMPARE(outside, QStringList());
 }
 
 QTEST_MAIN(MaintenanceDialogsTest)
