@@ -5,6 +5,7 @@
 // save the data and bring them back after a restart, refusing a damaged set.
 #include "../mainwindow/MainWindowParts.h"
 #include "../maintenance/MaintenanceFixture.h"
+#include "../mainwindow/RunningProgram.h"
 
 #include "core/quantity/Quantity.h"
 #include "gui/app/AppContext.h"
@@ -46,24 +47,15 @@ class ConfigCommandsTest : public QObject {
         QVERIFY(opened);
     }
 
-    static std::unique_ptr<Program> started(ProgramFixture &fx)
-    {
-        StartOptions options;
-        options.executableDir = fx.dir.path();
-        options.settingsFile = fx.settingsFile();
-        options.message = [](const QString &, const QString &) {};
-        return Program::start(options);
-    }
-
 private slots:
     void motifSwitchRedrawsTheFrameAtOnce()
     {
         ProgramFixture fx;
         // The top edge of "Top of the World" in its own colour.
         ProgramFixture::picture(QSize(300, 50), Qt::magenta).save(fx.qdata() + QStringLiteral("TOP_DO.BMP"));
-        std::unique_ptr<Program> program = started(fx);
-        QVERIFY(program);
-        MainWindow &main = program->mainWindow();
+        RunningProgram run(fx);
+        QVERIFY(run.program);
+        MainWindow &main = run.main();
         main.resize(800, 600);
         main.show();
         QVERIFY(QTest::qWaitForWindowExposed(&main));
@@ -95,12 +87,12 @@ private slots:
     void unitChangeConvertsTheSearchDialogsAlcoholFields()
     {
         ProgramFixture fx;
-        std::unique_ptr<Program> program = started(fx);
-        QVERIFY(program);
-        MainWindow &main = program->mainWindow();
+        RunningProgram run(fx);
+        QVERIFY(run.program);
+        MainWindow &main = run.main();
         main.show();
         QVERIFY(QTest::qWaitForWindowExposed(&main));
-        program->context().options.alcoholUnit = kAlcoholPercent;
+        run.ctx().options.alcoholUnit = kAlcoholPercent;
         auto *minimum = main.findChild<QLineEdit *>(QStringLiteral("MinAlkEdit"));
         auto *maximum = main.findChild<QLineEdit *>(QStringLiteral("MaxAlkEdit"));
         QVERIFY(minimum && maximum);
@@ -126,7 +118,7 @@ private slots:
             QCOMPARE(minimum->text(), QString::fromLatin1(step.minimum));
             QCOMPARE(maximum->text(), QString::fromLatin1(step.maximum));
         }
-        QCOMPARE(int(program->context().options.alcoholUnit), int(kAlcoholPercent));
+        QCOMPARE(int(run.ctx().options.alcoholUnit), int(kAlcoholPercent));
     }
 
     void backupThenRestoreBringsTheOldRecipeBackAfterARestart()
@@ -150,11 +142,11 @@ private slots:
             };
         };
         {
-            std::unique_ptr<Program> program = started(fx);
-            QVERIFY(program);
-            MainWindow &main = program->mainWindow();
+            RunningProgram run(fx);
+            QVERIFY(run.program);
+            MainWindow &main = run.main();
             main.show();
-            ModalScript script(program->messages());
+            ModalScript script(run.program->messages());
 
             script.on(QStringLiteral("TImportDialog"), chooseFolder(good));
             actionOf(main, "Exportieren1")->trigger();
@@ -187,7 +179,7 @@ private slots:
             QVERIFY(main.isVisible());
             // The program goes on with its tables open.
             QCOMPARE(listed(main), (QStringList{QStringLiteral("Daiquiri Royal"), QStringLiteral("Mojito")}));
-            QVERIFY(program->context().database.recipes().table().go(1));
+            QVERIFY(run.ctx().database.recipes().table().go(1));
 
             script.said.clear();
             script.on(QStringLiteral("TImportDialog"), chooseFolder(good));
@@ -197,9 +189,9 @@ private slots:
                      QStringLiteral("Message|Please restart Tarvo Cocktails for the\nchanges to take effect."));
             QVERIFY(!main.isVisible());
         }
-        std::unique_ptr<Program> restarted = started(fx);
-        QVERIFY(restarted);
-        QCOMPARE(listed(restarted->mainWindow()), (QStringList{QStringLiteral("Daiquiri"), QStringLiteral("Mojito")}));
+        RunningProgram restarted(fx);
+        QVERIFY(restarted.program);
+        QCOMPARE(listed(restarted.main()), (QStringList{QStringLiteral("Daiquiri"), QStringLiteral("Mojito")}));
     }
 };
 
