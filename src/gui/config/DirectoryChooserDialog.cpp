@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTimer>
 #include <QTreeView>
 
@@ -47,16 +48,16 @@ DirectoryChooserDialog::DirectoryChooserDialog(Mode mode, const std::string &dat
         m_tree->hideColumn(column);
     m_tree->header()->hide();
     m_tree->setGeometry(16, 56, 340, 278);
-    // The model reads folders in the background: rows arriving later in the
-    // folders above the chosen one push it out of sight, so each such batch
-    // scrolls to it again once the tree has laid the rows out.
-    connect(m_model, &QAbstractItemModel::rowsInserted, this,
-            [this](const QModelIndex &parent) { keepChosenInSight({parent}); });
-    connect(m_model, &QAbstractItemModel::layoutChanged, this,
-            [this](const QList<QPersistentModelIndex> &parents) {
-                keepChosenInSight({parents.begin(), parents.end()});
-            });
+    // The model reads folders in the background: rows arriving later push
+    // the chosen folder out of sight, so every change of the rows scrolls to
+    // it again until the user moves in the tree.
+    for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(m_model, signal, this, &DirectoryChooserDialog::keepChosenInSight);
+    connect(m_model, &QAbstractItemModel::layoutChanged, this, &DirectoryChooserDialog::keepChosenInSight);
+    connect(m_tree, &QAbstractItemView::pressed, this, [this] { m_followChosen = false; });
+    connect(m_tree->verticalScrollBar(), &QAbstractSlider::actionTriggered, this, [this] { m_followChosen = false; });
     selectFolder(QDir::homePath());
+    connect(m_tree->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { m_followChosen = false; });
 
     QPushButton *ok = addOkButton(QRect(190, 344, 80, 25));
     disconnect(ok, nullptr, this, nullptr);
@@ -71,17 +72,15 @@ void DirectoryChooserDialog::selectFolder(const QString &path)
     m_tree->setCurrentIndex(index);
     m_tree->scrollTo(index);
     m_tree->expand(index);
+    m_followChosen = true;
 }
 
-void DirectoryChooserDialog::keepChosenInSight(const QList<QModelIndex> &changed)
+void DirectoryChooserDialog::keepChosenInSight()
 {
-    bool above = changed.isEmpty(); // the whole tree
-    for (const QModelIndex &parent : changed)
-        for (QModelIndex i = m_tree->currentIndex().parent(); i.isValid() && !above; i = i.parent())
-            above = i == parent;
-    if (above)
+    if (m_followChosen)
         QTimer::singleShot(0, this, [this] {
-            m_tree->scrollTo(m_tree->currentIndex(), QAbstractItemView::PositionAtCenter);
+            if (m_followChosen)
+                m_tree->scrollTo(m_tree->currentIndex(), QAbstractItemView::PositionAtCenter);
         });
 }
 

@@ -3,9 +3,6 @@
 
 #include "gui/dialogs/SkinnedDialog.h"
 
-#include <QList>
-#include <QModelIndex>
-
 #include <string>
 
 class QFileSystemModel;
@@ -35,15 +32,15 @@ public:
 
 private:
     void okClicked();
-    // Scrolls to the chosen folder when `changed` (empty: everything) holds
-    // a folder above it.
-    void keepChosenInSight(const QList<QModelIndex> &changed);
+    // Scrolls to the chosen folder, unless the user has moved in the tree.
+    void keepChosenInSight();
 
     Mode m_mode;
     std::string m_dataDir;
     MessageDialog &m_messages;
     QFileSystemModel *m_model = nullptr;
     QTreeView *m_tree = nullptr;
+    bool m_followChosen = true;
 };
 
 } // namespace tarvo

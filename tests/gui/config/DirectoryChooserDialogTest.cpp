@@ -116,13 +116,17 @@ private slots:
         QCOMPARE(QString::fromStdString(chooser.chosenDirectory()), deep + QLatin1Char('/'));
         auto *model = chooser.findChild<QFileSystemModel *>();
         QVERIFY(model);
-        // Every folder above listed, and the tree laid out after the last one.
+        // Every folder above listed; rows may still arrive in batches after
+        // that, so the row must come into sight and stay there.
         for (QString folder = deep; folder != QStringLiteral("/"); folder = QFileInfo(folder).absolutePath())
             QTRY_VERIFY(model->rowCount(model->index(QFileInfo(folder).absolutePath())) > 0);
-        QTest::qWait(100);
-        const QRect row = tree->visualRect(tree->currentIndex());
-        QVERIFY2(row.top() >= 0 && row.bottom() < tree->viewport()->height(),
-                 qPrintable(QStringLiteral("row at %1 of %2").arg(row.top()).arg(tree->viewport()->height())));
+        const auto inSight = [tree] {
+            const QRect row = tree->visualRect(tree->currentIndex());
+            return row.top() >= 0 && row.bottom() < tree->viewport()->height();
+        };
+        QTRY_VERIFY(inSight());
+        QTest::qWait(300);
+        QVERIFY(inSight());
     }
 
     void controlsStayInsideTheFrame()
