@@ -12,6 +12,13 @@ if(TARGET tarvo_pictures_lib)
   add_test(NAME PicturesTest COMMAND PicturesTest)
   set_tests_properties(PicturesTest PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120 LABELS assets)
 
+  # Text over the painted pictures reads: the colours come from the program.
+  add_executable(ContrastTest ${CMAKE_CURRENT_SOURCE_DIR}/assets/ContrastTest.cpp)
+  set_target_properties(ContrastTest PROPERTIES AUTOMOC ON)
+  target_link_libraries(ContrastTest PRIVATE tarvo_pictures_lib tarvo_gui Qt6::Test)
+  add_test(NAME ContrastTest COMMAND ContrastTest)
+  set_tests_properties(ContrastTest PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120 LABELS assets)
+
   add_test(NAME PicturesDeterminism
     COMMAND ${CMAKE_COMMAND} -DGENERATOR=$<TARGET_FILE:tarvo_pictures> -DSOURCE=${CMAKE_SOURCE_DIR}/data
             -DWORK=${CMAKE_CURRENT_BINARY_DIR}/pictures-determinism -P ${CMAKE_CURRENT_SOURCE_DIR}/assets/Determinism.cmake)

@@ -39,33 +39,37 @@ struct FrameStyle {
 //  1 Oriental ORI_D / ORI_F, 2 Beachcomber BEACH_D / BEACH_F,
 //  3 Top of the World TOP_D / TOP2_F, 4 Shepard BEACH_D / BEA2_F,
 //  5 Raffles ORI_F / TOP_F, 6 Lexington BEA2_F / TOP2_F, 7 Route 256 LOW_D / LOW_F.
-// Shared sets are chosen to suit each motif that uses them: ORI_F is carved
-// mahogany with gold (oriental and colonial), BEACH_D weathered wood with rope
-// (beach and pasture), BEA2_F walnut with green leather and brass (pasture and
-// club), TOP2_F black lacquer with brass (night and club).
+// A motif's two sets must look like one family, so shared sets bridge their
+// motifs: ORI_F is red mahogany with gold (crimson Oriental, colonial Raffles),
+// TOP_F the same mahogany round a cane weave, BEA2_F dark walnut with green
+// leather and brass, TOP2_F black lacquer with a deep green-blue top and brass
+// (night and club). White captions and banner names stand on the header rows,
+// so headers stay dark and their ornaments a muted bronze: every text keeps
+// 4.5:1 against nearly all the pixels behind it.
 const std::vector<FrameStyle> &styles()
 {
+    static const QColor bronze(150, 104, 40);
     static const std::vector<FrameStyle> list = {
         {"ORI_D", QColor(48, 6, 8), QColor(158, 26, 30), QColor(222, 178, 66),
-         QColor(118, 16, 22), QColor(222, 178, 66), Surface::Smooth, Trim::Inlay, Header::Arabesque, false, 11},
-        {"ORI_F", QColor(40, 16, 6), QColor(112, 52, 26), QColor(214, 170, 70),
-         QColor(92, 40, 20), QColor(214, 170, 70), Surface::Grain, Trim::Inlay, Header::Carved, false, 12},
+         QColor(118, 16, 22), bronze, Surface::Smooth, Trim::Inlay, Header::Arabesque, false, 11},
+        {"ORI_F", QColor(42, 10, 6), QColor(130, 40, 28), QColor(214, 170, 70),
+         QColor(96, 26, 18), bronze, Surface::Grain, Trim::Inlay, Header::Carved, false, 12},
         {"BEACH_D", QColor(52, 44, 34), QColor(150, 136, 114), QColor(206, 184, 134),
-         QColor(124, 110, 92), QColor(206, 184, 134), Surface::Grain, Trim::Rope, Header::Driftwood, false, 13},
+         QColor(98, 86, 72), QColor(206, 184, 134), Surface::Grain, Trim::Rope, Header::Driftwood, false, 13},
         {"BEACH_F", QColor(14, 52, 82), QColor(214, 190, 142), QColor(0, 167, 128),
-         QColor(26, 102, 150), QColor(236, 248, 250), Surface::Speckle, Trim::Rope, Header::Waves, false, 14},
+         QColor(24, 92, 138), QColor(236, 248, 250), Surface::Speckle, Trim::Rope, Header::Waves, false, 14},
         {"TOP_D", QColor(4, 6, 20), QColor(30, 36, 82), QColor(198, 204, 224),
          QColor(10, 14, 44), QColor(198, 204, 224), Surface::Smooth, Trim::Stars, Header::Skyline, false, 15},
-        {"TOP_F", QColor(70, 44, 18), QColor(188, 144, 84), QColor(238, 228, 198),
-         QColor(160, 116, 60), QColor(238, 228, 198), Surface::Grain, Trim::Wrap, Header::Rattan, false, 16},
-        {"TOP2_F", QColor(6, 6, 10), QColor(34, 34, 44), QColor(204, 164, 76),
-         QColor(18, 20, 40), QColor(204, 164, 76), Surface::Smooth, Trim::Deco, Header::Deco, false, 17},
-        {"BEA2_F", QColor(30, 18, 8), QColor(96, 62, 34), QColor(206, 166, 74),
-         QColor(30, 70, 46), QColor(206, 166, 74), Surface::Grain, Trim::None, Header::Leather, false, 18},
+        {"TOP_F", QColor(42, 10, 6), QColor(130, 40, 28), QColor(214, 170, 70),
+         QColor(112, 68, 32), QColor(214, 170, 70), Surface::Grain, Trim::Wrap, Header::Rattan, false, 16},
+        {"TOP2_F", QColor(8, 6, 4), QColor(46, 34, 26), QColor(204, 164, 76),
+         QColor(16, 44, 34), bronze, Surface::Smooth, Trim::Deco, Header::Deco, false, 17},
+        {"BEA2_F", QColor(24, 14, 6), QColor(82, 52, 28), QColor(206, 166, 74),
+         QColor(22, 58, 42), QColor(206, 166, 74), Surface::Grain, Trim::None, Header::Leather, false, 18},
         {"LOW_D", QColor(0, 0, 0), QColor(192, 192, 192), QColor(255, 255, 255),
          QColor(0, 128, 128), QColor(255, 255, 255), Surface::Smooth, Trim::None, Header::Plain, true, 19},
         {"LOW_F", QColor(0, 0, 0), QColor(192, 192, 192), QColor(255, 255, 255),
-         QColor(0, 0, 128), QColor(255, 255, 255), Surface::Smooth, Trim::None, Header::Plain, true, 20},
+         QColor(0, 128, 128), QColor(255, 255, 255), Surface::Smooth, Trim::None, Header::Plain, true, 20},
     };
     return list;
 }
@@ -264,13 +268,13 @@ QColor wavesBand(const FrameStyle &s, double u, int r)
     const double y = r - BandATop;
     QColor c = mix(shade(s.headerBase, 1.1), shade(s.headerBase, 0.75), y / 19.0);
     for (int k = 0; k < 2; ++k) {
-        // Crests low in the band, under the dialog caption.
         const double crest = 14 + 4 * k + 1.5 * std::sin(2 * Pi * u / G::Ornament + k * 2.1);
         const double dist = r - BandATop - crest;
+        // Faint crests: the caption is written across them.
         if (dist > -0.6 && dist < 0.6)
-            c = mix(c, s.headerAccent, 0.75);
+            c = mix(c, s.headerAccent, 0.16);
         else if (dist >= 0.6 && dist < 2.5)
-            c = mix(c, s.headerAccent, 0.25 * (2.5 - dist) / 1.9);
+            c = mix(c, s.headerAccent, 0.06 * (2.5 - dist) / 1.9);
     }
     return c;
 }

@@ -2,6 +2,7 @@
 
 #include "core/records/PhotoPath.h"
 #include "core/records/Database.h"
+#include "gui/app/Contrast.h"
 #include "gui/app/Windows1252.h"
 #include "gui/mainwindow/LowerPanel.h"
 #include "gui/mainwindow/MainFrame.h"
@@ -22,6 +23,15 @@ constexpr int kPhotoHeight = 200;
 
 } // namespace
 
+TextColours recipeTextColours(bool onPicture, bool darkBackground, const QPalette &palette)
+{
+    if (onPicture)
+        return darkBackground ? TextColours{Qt::white, QColor(200, 255, 200)} : TextColours{Qt::black, QColor(0, 0, 128)};
+    // The system's highlight blue is pale on a grey face (3:1 under Fusion).
+    const QColor face = palette.color(QPalette::Button);
+    return {readableOn(palette.color(QPalette::WindowText), face), readableOn(palette.color(QPalette::Highlight), face)};
+}
+
 view::TextWidth widthIn(const QFont &font)
 {
     const QFontMetrics fm(font);
@@ -40,14 +50,11 @@ RecipeTextArea::RecipeTextArea(const view::RecipeText &text, QWidget *parent)
 view::TextLayout RecipeTextArea::paintText(QPainter &painter, const QRect &area) const
 {
     const QPalette &pal = palette();
-    QColor textColour = pal.color(QPalette::WindowText);
-    QColor termColour = pal.color(QPalette::Highlight);
     const bool tiles = m_settings.motif != 7 && m_settings.backgroundGraphics && m_settings.flickerFree
                        && !m_background.isNull();
+    const TextColours colours = recipeTextColours(tiles, m_settings.darkBackground, pal);
     if (tiles) {
         painter.drawTiledPixmap(area, m_background);
-        textColour = m_settings.darkBackground ? QColor(Qt::white) : QColor(Qt::black);
-        termColour = m_settings.darkBackground ? QColor(200, 255, 200) : QColor(0, 0, 128);
         if (!m_advertising.isNull()) {
             const int x = area.left() + (area.width() - m_advertising.width()) / 2;
             const int y = area.top() + std::max(0, (area.height() - m_advertising.height()) / 2);
@@ -68,7 +75,7 @@ view::TextLayout RecipeTextArea::paintText(QPainter &painter, const QRect &area)
     painter.setFont(m_settings.font);
     view::TextLayout layout = view::LayOut(m_text, widthIn(m_settings.font), ps);
     for (const view::DrawItem &item : layout.items) {
-        painter.setPen(item.term ? termColour : textColour);
+        painter.setPen(item.term ? colours.term : colours.text);
         painter.drawText(area.left() + item.x, area.top() + item.y + fm.ascent(),
                          fromWindows1252(item.text));
     }

@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QImage>
 #include <QObject>
+#include <QPalette>
 #include <QPixmap>
 #include <QString>
 #include <QTimer>
@@ -49,6 +50,14 @@ struct ViewSources {
 };
 
 class LowerPanel;
+
+// Colours of the recipe text and of marked terms: fixed pairs over the
+// motif's background picture (`onPicture`), else the system's colours on the
+// face colour, the term colour made to read there.
+struct TextColours {
+    QColor text, term;
+};
+TextColours recipeTextColours(bool onPicture, bool darkBackground, const QPalette &palette);
 
 // Pixel widths of Latin-1 texts in `font`, as the view measures its words.
 view::TextWidth widthIn(const QFont &font);
