@@ -181,11 +181,21 @@ void paintDialogFrame(QPainter &p, const QRect &client, const FramePictures &pic
     p.fillRect(QRect(0, 0, cw, ch), pal.color(QPalette::Button));
 
     bevel(p, pal, 8, 25, cw - 9, ch - 9, false);
+    // The boxes and stripes stand on a raised bar that hangs from the top edge
+    // and closes the well on the right, so they read as part of the frame
+    // rather than as stray lines across the well's border.
+    p.fillRect(span(cw - 35, 24, cw - 8, ch - 8), pal.color(QPalette::Button));
+    vLine(p, pal.color(QPalette::Light), cw - 35, 24, ch - 10);
+    hLine(p, pal.color(QPalette::Dark), cw - 34, cw - 10, ch - 10);
+    vLine(p, pal.color(QPalette::Dark), cw - 10, 24, ch - 10);
+    hLine(p, pal.color(QPalette::Shadow), cw - 35, cw - 9, ch - 9);
+    vLine(p, pal.color(QPalette::Shadow), cw - 9, 24, ch - 9);
+    const int railEnd = ch - 11; // above the bar's lower edge
     bevel(p, pal, cw - 32, 31, cw - 17, 45, true);
     if (style.hasHelp)
         bevel(p, pal, cw - 32, 47, cw - 17, 61, true);
     for (int x : {cw - 32, cw - 26, cw - 20}) {
-        stripe(p, pal, x, b, ch - 9);
+        stripe(p, pal, x, b, railEnd);
         stripe(p, pal, x, 24, 29);
     }
 
@@ -196,7 +206,7 @@ void paintDialogFrame(QPainter &p, const QRect &client, const FramePictures &pic
     p.drawLine(cw - 28, 41, cw - 21, 34);
 
     for (int x : {cw - 31, cw - 25, cw - 19}) {
-        vLine(p, style.accent, x, b, ch - 7);
+        vLine(p, style.accent, x, b, railEnd);
         vLine(p, style.accent, x, 24, 29);
     }
 

@@ -132,27 +132,13 @@ void LowerPanel::paintBanner(QPainter &p)
     if (x < 8)
         x = kBannerNameInset;
 
-    // The engraved ridge left and right of the name.
+    // The engraved ridge left and right of the name, continuing the frame's band.
     const QPalette &pal = palette();
-    auto ridge = [&](int from, int to) {
-        if (to <= from)
-            return;
-        p.setPen(pal.color(QPalette::Light));
-        p.drawLine(from, 19, to, 19);
-        p.drawLine(from, 20, to, 20);
-        p.setPen(pal.color(QPalette::Button));
-        p.drawLine(from, 21, to, 21);
-        p.drawLine(from, 22, to, 22);
-        p.setPen(pal.color(QPalette::Dark));
-        p.drawLine(from, 23, to, 23);
-        p.setPen(pal.color(QPalette::Shadow));
-        p.drawLine(from, 24, to, 24);
-    };
     if (!name.isEmpty()) {
-        ridge(0, x - 8);
-        ridge(w - x + 8, w - 1);
+        paintRidge(p, pal, 0, x - 8, 19);
+        paintRidge(p, pal, w - x + 8, w - 1, 19);
     } else {
-        ridge(0, w - 1);
+        paintRidge(p, pal, 0, w - 1, 19);
     }
 
     p.setClipRect(QRect(QPoint(x, 0), QPoint(w - x + 1, 36)));

@@ -64,6 +64,18 @@ QRect bannerRect(int panelWidth)
     return QRect(255 + (panelWidth - w - 295) / 2, 5, w, 37);
 }
 
+void paintRidge(QPainter &p, const QPalette &pal, int x1, int x2, int top)
+{
+    if (x2 < x1)
+        return;
+    const QPalette::ColorRole rows[] = {QPalette::Light, QPalette::Light, QPalette::Button,
+                                        QPalette::Button, QPalette::Dark, QPalette::Shadow};
+    for (int i = 0; i < 6; ++i) {
+        p.setPen(pal.color(rows[i]));
+        p.drawLine(x1, top + i, x2, top + i);
+    }
+}
+
 QImage paintMainFrame(const QSize &panel, const FramePictures &pic, const QPalette &pal)
 {
     const int W = panel.width();
@@ -97,8 +109,8 @@ QImage paintMainFrame(const QSize &panel, const FramePictures &pic, const QPalet
     const QRect banner = bannerRect(W);
     drawBox(p, span(12, 12, 209, H - 12), raised(pal));
     drawBox(p, span(39, 43, 183, 246), sunken(pal));
-    drawBox(p, span(210, 24, banner.left(), 30), raised(pal));
-    drawBox(p, span(banner.right() + 1, 24, W - 36, 30), raised(pal));
+    paintRidge(p, pal, 210, banner.left() - 1, 24);
+    paintRidge(p, pal, banner.right() + 1, W - 37, 24);
     p.fillRect(span(W - 36, 16, W - 13, 39), pal.color(QPalette::Button));
     drawBox(p, span(W - 36, 16, W - 13, 39), raised(pal));
     drawBox(p, span(214, 45, 218, H - 12), raised(pal));

@@ -20,6 +20,11 @@ QString backgroundPrefix(int motif);
 // over the text area.
 QRect bannerRect(int panelWidth);
 
+// The engraved ridge of rows top..top+5 from x1 to x2 (both included): the
+// band across the top of the frame and its continuation inside the banner
+// share it, so the line keeps one thickness through the banner.
+void paintRidge(QPainter &painter, const QPalette &palette, int x1, int x2, int top);
+
 // Paints the skinned frame of the lower panel (size of `panel`): the tiled
 // edge pictures, the copied separators and the raised and sunken boxes
 // around the photo, the list column, the mark box and the text area.

@@ -6,7 +6,8 @@
 
 namespace tarvo {
 
-// Shows the mark symbol while the recipe shown is marked; a press (also the
+// Shows the mark symbol while the recipe shown is marked, faint while it is
+// not; a press (also the
 // second press of a quick double click, which a widget takes for a press)
 // asks to toggle the mark.
 class MarkButton : public QLabel {
@@ -14,7 +15,7 @@ class MarkButton : public QLabel {
 public:
     explicit MarkButton(QWidget *parent);
 
-    void setSymbol(const QPixmap &symbol) { m_symbol = symbol; }
+    void setSymbol(const QPixmap &symbol);
     void showMarked(bool marked);
 
 signals:
@@ -25,6 +26,7 @@ protected:
 
 private:
     QPixmap m_symbol;
+    QPixmap m_unmarkedSymbol;
 };
 
 } // namespace tarvo

@@ -98,15 +98,15 @@ BacAssistantDialog::BacAssistantDialog(AppContext &ctx, MessageDialog &messages,
 
     pages = new QStackedWidget(this);
     pages->setObjectName(QStringLiteral("note"));
-    pages->setGeometry(16, 32, 422, 360);
+    pages->setGeometry(16, 32, 414, 360); // clear of the frame's stripes at x 438
     pages->addWidget(buildDrinksPage());
     pages->addWidget(buildWeightPage());
     pages->addWidget(buildPeriodPage());
     pages->addWidget(buildResultPage());
 
-    backButton = formButton(QStringLiteral("<<< &Back"), "zurueckbutton", this, QRect(178, 402, 80, 25));
-    nextButton = formButton(QStringLiteral("&Next >>>"), "weiterbutton", this, QRect(264, 402, 80, 25));
-    okButton = formButton(QStringLiteral("Close"), "OkButton", this, QRect(358, 402, 80, 25));
+    backButton = formButton(QStringLiteral("<<< &Back"), "zurueckbutton", this, QRect(170, 402, 80, 25));
+    nextButton = formButton(QStringLiteral("&Next >>>"), "weiterbutton", this, QRect(256, 402, 80, 25));
+    okButton = formButton(QStringLiteral("Close"), "OkButton", this, QRect(350, 402, 80, 25));
     connect(backButton, &QPushButton::clicked, this, &BacAssistantDialog::goBack);
     connect(nextButton, &QPushButton::clicked, this, &BacAssistantDialog::goForward);
     connect(okButton, &QPushButton::clicked, this, &QDialog::reject);
@@ -150,9 +150,9 @@ QWidget *BacAssistantDialog::buildDrinksPage()
     removeButton = formButton(QStringLiteral("&Remove"), "entbutton", page, QRect(170, 244, 82, 25));
 
     auto *consumed = new QLabel(QStringLiteral("&Consumed drinks:"), page);
-    consumed->setGeometry(262, 68, 160, 14);
+    consumed->setGeometry(262, 68, 152, 14);
     consumedList = makeDrinkList("SuffListbox", page);
-    consumedList->setGeometry(262, 84, 160, 21 * kItemHeight + 3);
+    consumedList->setGeometry(262, 84, 152, 21 * kItemHeight + 3);
     consumed->setBuddy(consumedList);
 
     connect(searchEdit, &QLineEdit::textChanged, this, &BacAssistantDialog::searchTextChanged);

@@ -123,6 +123,30 @@ private slots:
         QCOMPARE(QColor(withHelp.pixel(cw - 31, 65)), accent);
     }
 
+    // The box column stands on a raised bar inside the frame's right edge; its
+    // rails stop above the bar's lower edge instead of crossing it.
+    void boxColumnStandsOnABar_data()
+    {
+        QTest::addColumn<QPoint>("at");
+        QTest::addColumn<int>("role"); // a palette role, or -1 for the accent
+        QTest::newRow("rail above the lower edge") << QPoint(cw - 31, ch - 11) << -1;
+        QTest::newRow("lower edge under a rail") << QPoint(cw - 31, ch - 10) << int(QPalette::Dark);
+        QTest::newRow("outer lower edge") << QPoint(cw - 19, ch - 9) << int(QPalette::Shadow);
+        QTest::newRow("left edge of the bar") << QPoint(cw - 35, 60) << int(QPalette::Light);
+        QTest::newRow("right edge of the bar") << QPoint(cw - 9, 60) << int(QPalette::Shadow);
+        QTest::newRow("bar face where the well's border ran") << QPoint(cw - 14, 25) << int(QPalette::Button);
+    }
+
+    void boxColumnStandsOnABar()
+    {
+        QFETCH(QPoint, at);
+        QFETCH(int, role);
+        const QImage image = paintFrame(true);
+        const QColor expected =
+            role < 0 ? motifAccentColour(1) : QApplication::palette().color(QPalette::ColorRole(role));
+        QCOMPARE(image.pixelColor(at).rgb(), expected.rgb());
+    }
+
     void closeBoxShowsItsCross()
     {
         const QImage image = paintFrame(false);

@@ -93,6 +93,7 @@ private slots:
     void maximizedStartReturnsToTheSavedRectangle();
     void smallestWindowListsEightRecipesAndFitsLongNames();
     void framePiecesLandWhereTheyBelong();
+    void bannerRidgeContinuesTheFrameBand();
     void lowColourScreenForcesThePlainMotif();
     void toolbarPitchAndButtonSets();
 };
@@ -589,14 +590,20 @@ void MainWindowTest::lowColourScreenForcesThePlainMotif()
     QCOMPARE(viewOf(main)->photoLabel->pixmap().toImage().pixelColor(70, 100), QColor(Qt::gray));
 }
 
-void MainWindowTest::framePiecesLandWhereTheyBelong()
+// Frame pictures of one colour each: red top, green bottom, blue right, yellow left.
+static FramePictures colouredFramePictures()
 {
     FramePictures pictures;
     pictures.top = ProgramFixture::picture(QSize(300, 50), Qt::red);
     pictures.bottom = ProgramFixture::picture(QSize(300, 20), Qt::green);
     pictures.right = ProgramFixture::picture(QSize(20, 100), Qt::blue);
     pictures.left = ProgramFixture::picture(QSize(20, 100), Qt::yellow);
-    const QImage frame = paintMainFrame(QSize(800, 500), pictures, QPalette());
+    return pictures;
+}
+
+void MainWindowTest::framePiecesLandWhereTheyBelong()
+{
+    const QImage frame = paintMainFrame(QSize(800, 500), colouredFramePictures(), QPalette());
     QCOMPARE(frame.pixelColor(100, 5), QColor(Qt::red));   // top-left block
     QCOMPARE(frame.pixelColor(600, 40), QColor(Qt::red));  // top edge, tiled past the picture
     QCOMPARE(frame.pixelColor(5, 300), QColor(Qt::yellow)); // left edge, tiled down
@@ -605,6 +612,25 @@ void MainWindowTest::framePiecesLandWhereTheyBelong()
     QCOMPARE(frame.pixelColor(798, 20), QColor(Qt::red));  // top-right corner
     QCOMPARE(frame.pixelColor(212, 300), QColor(Qt::yellow)); // separator copied from the left edge
     QCOMPARE(frame.pixelColor(228, 300), QColor(Qt::blue)); // separator copied from the right edge
+}
+
+// The band across the top of the frame and the ridge inside the banner are one
+// line: the same colour in each of its rows on both sides of the banner's edges.
+void MainWindowTest::bannerRidgeContinuesTheFrameBand()
+{
+    LowerPanel panel;
+    panel.resize(900, 500);
+    panel.setFramePictures(colouredFramePictures());
+    for (const QString &name : {QString(), QStringLiteral("Daiquiri")}) {
+        panel.setBannerName(name);
+        const QImage shown = panel.grab().toImage();
+        const QRect banner = panel.bannerRect();
+        for (int y = 22; y <= 31; ++y) {
+            QCOMPARE(shown.pixelColor(banner.left() - 1, y), shown.pixelColor(banner.left(), y));
+            QCOMPARE(shown.pixelColor(banner.right(), y), shown.pixelColor(banner.right() + 1, y));
+        }
+        QVERIFY(shown.pixelColor(banner.left(), 26) != QColor(Qt::red)); // the ridge, not the picture
+    }
 }
 
 void MainWindowTest::toolbarPitchAndButtonSets()

@@ -121,7 +121,13 @@ struct Run {
         return re().l1();
     }
 
-    bool symbolShown() { return !markButtonOf(main())->pixmap().isNull(); }
+    // The full symbol (the fixture's opaque red square); unmarked it shows faint.
+    int symbolAlpha()
+    {
+        const QPixmap shown = markButtonOf(main())->pixmap();
+        return shown.isNull() ? 0 : shown.toImage().pixelColor(9, 9).alpha();
+    }
+    bool symbolShown() { return symbolAlpha() == 255; }
 
     std::unique_ptr<Program> program;
     std::unique_ptr<SoundEffects> sounds;
@@ -194,6 +200,7 @@ void MarkCommandsTest::toggleMarkFromMenuKeyAndButton()
         QCOMPARE(listOf(main)->selectedText(), QStringLiteral("Alexander"));
         QVERIFY(actionOf(main, "Mark2")->isEnabled());
         QVERIFY(!run.symbolShown());
+        QVERIFY(run.symbolAlpha() > 0); // faint, not an empty box
 
         actionOf(main, "Mark2")->trigger();
         QCOMPARE(run.marks(), QStringLiteral("01"));
