@@ -9,6 +9,7 @@
 #include "gui/app/AppContext.h"
 #include "core/backup/Restore.h"
 #include "gui/app/HelpCommands.h"
+#include "gui/app/AfterFirstPaint.h"
 #include "gui/app/HelpWindow.h"
 #include "gui/app/PickListBinding.h"
 #include "gui/app/QuitOnSignal.h"
@@ -209,6 +210,12 @@ std::unique_ptr<Program> Program::start(const StartOptions &options)
 void Program::show()
 {
     AppContext &ctx = *m_ctx;
+    // Probing the audio devices and starting the synthesizer take longer than
+    // painting the window, which does not need them.
+    runAfterFirstPaint(*m_main, [this] {
+        m_sounds->enable(waveOutputDeviceExists());
+        about().startMusic(static_cast<MusicMode>(m_ctx->options.backgroundMusic));
+    });
     if (ctx.options.maximized)
         m_main->showMaximized();
     else
@@ -216,8 +223,6 @@ void Program::show()
     // The program's one non-modal window takes the keyboard at once.
     m_main->raise();
     m_main->activateWindow();
-    m_sounds->enable(waveOutputDeviceExists());
-    about().startMusic(static_cast<MusicMode>(ctx.options.backgroundMusic));
 }
 
 void Program::bringToFront()

@@ -121,8 +121,7 @@ private:
 } // namespace
 
 PrintDialog::PrintDialog(AppContext &ctx, MessageDialog &messages, ProgressWindow &progress, QWidget *parent)
-    : SkinnedDialog(ctx.dialogs, parent), m_ctx(ctx), m_messages(messages), m_progress(progress),
-      m_printer(QPrinter::HighResolution)
+    : SkinnedDialog(ctx.dialogs, parent), m_ctx(ctx), m_messages(messages), m_progress(progress)
 {
     setObjectName(QStringLiteral("TDruckdialog"));
     setWindowTitle(QStringLiteral("Print Recipes and Bar Menu"));
@@ -418,9 +417,16 @@ void PrintDialog::chooseFont(bool header)
         font = dialog.font();
 }
 
+QPrinter &PrintDialog::printer()
+{
+    if (!m_printer)
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *m_printer;
+}
+
 void PrintDialog::printerSetup()
 {
-    QPageSetupDialog setup(&m_printer, this);
+    QPageSetupDialog setup(&printer(), this);
     setup.exec();
 }
 
@@ -500,13 +506,13 @@ void PrintDialog::printAction(bool withPreview)
 
 bool PrintDialog::printOnPrinter(const Report &report)
 {
-    tarvo::setUpPrinter(m_printer, report.geometry);
-    if (!choosePrinter(m_printer))
+    tarvo::setUpPrinter(printer(), report.geometry);
+    if (!choosePrinter(printer()))
         return false;
-    tarvo::setUpPrinter(m_printer, report.geometry); // the layout fixes paper and orientation
+    tarvo::setUpPrinter(printer(), report.geometry); // the layout fixes paper and orientation
     CardPhotos photos(m_ctx.dirs.own, m_ctx.dirs.pic, m_ctx.dirs.data);
     CancellableProgress progress(m_progress);
-    const Result<PrintOutcome> printed = printReport(m_printer, report, photos, progress.progress());
+    const Result<PrintOutcome> printed = printReport(printer(), report, photos, progress.progress());
     if (!printed)
         showError(printed.errorString());
     return printed && !printed->cancelled;

@@ -10,6 +10,7 @@
 #include <QPrinter>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QCheckBox;
@@ -103,7 +104,10 @@ private:
     bool m_centredFeed = false;
     printing::PrintFont m_headerFont = printing::kDefaultHeaderFont;
     printing::PrintFont m_textFont = printing::kDefaultTextFont;
-    QPrinter m_printer;
+    // Made at the first use: a printer asks the print system (CUPS) for its
+    // printers, which the start-up of the program need not wait for.
+    QPrinter &printer();
+    std::unique_ptr<QPrinter> m_printer;
     QPointer<PrintPreviewWindow> m_preview;
 
     QTabWidget *m_pages;
