@@ -248,8 +248,17 @@ TextLayout LayOut(const RecipeText &text, const TextWidth &width, const PaintSet
                             rest += ' ' + words[next];
                         const int index = settings.findTerm(rest);
                         if (index >= 0) {
+                            // Punctuation after the term keeps the text colour; a
+                            // click on it still opens the term.
                             out.terms.push_back({index, x, y, x + wordWidth, y + drawn.height});
+                            const std::size_t end = w.find_last_not_of("),.;:!?");
+                            item.text = w.substr(0, end == std::string::npos ? w.size() : end + 1);
                             item.term = true;
+                            if (item.text.size() < w.size()) {
+                                const int termWidth = width(item.text);
+                                out.items.push_back(std::move(item));
+                                item = DrawItem{w.substr(out.items.back().text.size()), x + termWidth, y, false};
+                            }
                         }
                     }
                     out.items.push_back(std::move(item));

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <map>
 
 using namespace tarvo;
@@ -231,6 +233,16 @@ TEST(RecipeText, LayoutPlacesLinesAndFindsLinesAndTerms)
     EXPECT_EQ(drawn.termAt(coupe.left, coupe.top, true), 3);
     EXPECT_EQ(drawn.termAt(coupe.right, coupe.top, true), -1);
     EXPECT_EQ(drawn.termAt(coupe.left, coupe.top, false), -1);
+    // The full stop after "coupe" is drawn apart, in the text colour.
+    const auto coupeItem =
+        std::find_if(items.begin(), items.end(), [](const DrawItem &item) { return item.term && item.text == "coupe"; });
+    ASSERT_NE(coupeItem, items.end());
+    ASSERT_NE(coupeItem + 1, items.end());
+    EXPECT_EQ((coupeItem + 1)->text, ".");
+    EXPECT_FALSE((coupeItem + 1)->term);
+    EXPECT_EQ((coupeItem + 1)->x, coupeItem->x + 30);
+    EXPECT_EQ((coupeItem + 1)->y, coupeItem->y);
+    EXPECT_EQ(drawn.termAt(coupe.left + 32, coupe.top + 1, true), 3); // a click on the full stop
 
     // Line hit test: bounds excluded.
     EXPECT_EQ(drawn.lineAt(kTextMargin), -1);

@@ -137,7 +137,7 @@ TEST(ViewClick, MarkingAndClickFollowTheSameWholeNameRule)
             EXPECT_EQ(LookupWord(click.key, PickList{}, terms), WordLookup{}) << item.text;
         }
     }
-    EXPECT_EQ(marked, (std::vector<std::string>{"whisk,", "zests."}));
+    EXPECT_EQ(marked, (std::vector<std::string>{"whisk", "zests"})); // the punctuation drawn apart
 }
 
 TEST(ViewClick, CategoryFindsTheTermBeginningWithItsName)
