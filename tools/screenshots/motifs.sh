@@ -6,6 +6,7 @@
 set -euo pipefail
 build=$(realpath "${1:-build}")
 out=$(realpath -m "${2:-screenshots}")
+what=${3:-main}
 mkdir -p "$out"
 options="$build/DATA/OPTIONS.CFG"
 saved=$(mktemp)
@@ -35,6 +36,22 @@ open(path, "wb").write(bytes(rec))
 PY
 }
 
+if [ "$what" = dialogs ]; then
+  for motif in 1 2 3 4 5 6 7; do
+    write_options "$motif" 800 600
+    HOME=$(mktemp -d) xvfb-run -a -s "-screen 0 1024x768x24" bash -c "
+      '$build/Tarvo' & pid=\$!
+      sleep 3
+      xdotool search --sync --onlyvisible --name '^Tarvo Cocktails$' windowfocus --sync key ctrl+b
+      sleep 1
+      id=\$(xdotool search --name 'BAC Assistant' | head -1)
+      import -window \$id '$out/dialog-motif${motif}.png'
+      kill \$pid; wait \$pid" >/dev/null 2>&1
+    echo "$out/dialog-motif${motif}.png"
+  done
+  exit 0
+fi
+
 for size in 800x600 1280x1024; do
   w=${size%x*}; h=${size#*x}
   for motif in 1 2 3 4 5 6 7; do
@@ -43,7 +60,7 @@ for size in 800x600 1280x1024; do
       '$build/Tarvo' & pid=\$!
       sleep 3
       import -window root '$out/motif${motif}-${size}.png'
-      kill \$pid" >/dev/null 2>&1
+      kill \$pid; wait \$pid" >/dev/null 2>&1
     echo "$out/motif${motif}-${size}.png"
   done
 done
