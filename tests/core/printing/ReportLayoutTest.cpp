@@ -121,10 +121,12 @@ TEST(RecipeCardLayoutTest, PropertiesStackBelowTheIngredients)
         EXPECT_EQ(p.find("LZ4"), nullptr);
         EXPECT_MM(at(p, "LAlk").rect.top, at(p, "LZ1").rect.top + 4.5 * pitch);
         EXPECT_MM(at(p, "LKat").rect.top, at(p, "LAlk").rect.top + pitch);
-        if (c.flavor)
+        if (c.flavor) {
             EXPECT_MM(at(p, "LGes").rect.top, at(p, "LKat").rect.top + pitch);
-        if (c.garnish)
+        }
+        if (c.garnish) {
             EXPECT_MM(at(p, "LDek").rect.top, at(p, "LGes").rect.top + pitch);
+        }
         EXPECT_MM(at(p, "LMen").rect.top, at(p, "LKat").rect.top + c.quantityBelowCategory);
         for (const std::string &id : c.present)
             EXPECT_NE(p.find(id), nullptr) << id;
