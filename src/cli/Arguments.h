@@ -1,3 +1,4 @@
+// The command line of tarvo-cli: command and option descriptions, parsing and help texts.
 #pragma once
 
 #include "core/Result.h"

@@ -1,3 +1,4 @@
+// The commands of tarvo-cli: their descriptions, running one, and the whole program.
 #pragma once
 
 #include "cli/Arguments.h"

@@ -1,3 +1,4 @@
+// The data directory of tarvo-cli and its lock-free consistent reads of the tables.
 #pragma once
 
 #include "core/Result.h"

@@ -1,3 +1,4 @@
+// search, assistant and shopping: the finding commands of tarvo-cli.
 #pragma once
 
 #include "cli/Arguments.h"

@@ -1,3 +1,4 @@
+// The search options of the tarvo-cli commands, and the recipes they select.
 #pragma once
 
 #include "cli/Arguments.h"

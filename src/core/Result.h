@@ -1,3 +1,4 @@
+// Result and Status: failures reported as values rather than thrown.
 #pragma once
 
 #include <string>

@@ -1,3 +1,4 @@
+// Running tarvo-cli from the tests and collecting its exit code and output.
 #pragma once
 
 #include "../core/support/TempDir.h"

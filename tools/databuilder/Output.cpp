@@ -1,3 +1,4 @@
+// Writing the shipped tables and KA.DAT from the checked sources, and the build summary.
 #include "Output.h"
 
 #include "core/config/CategoryLists.h"

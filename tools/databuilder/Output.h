@@ -1,3 +1,4 @@
+// Writing the shipped database into a folder, and the counts a build reports.
 #pragma once
 
 #include "Sources.h"

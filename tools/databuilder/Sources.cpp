@@ -1,3 +1,4 @@
+// Reading and checking the text files under data/ that the shipped database is built from.
 #include "Sources.h"
 
 #include "core/datasource/BlockFile.h"

@@ -1,3 +1,4 @@
+// The shipped database as read from the text files under data/, checked and resolved.
 #pragma once
 
 #include "core/Result.h"

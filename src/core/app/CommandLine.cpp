@@ -1,3 +1,4 @@
+// Parsing of the program's command-line switches, and the debug report's text.
 #include "core/app/CommandLine.h"
 
 namespace tarvo {

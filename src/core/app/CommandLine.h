@@ -1,3 +1,4 @@
+// The program's command-line switches (noscroll, canr, werbung, debug) and the debug report.
 #pragma once
 
 #include "core/app/Directories.h"

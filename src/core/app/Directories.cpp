@@ -1,3 +1,4 @@
+// Finding the program, data, picture and sound directories from the installation settings.
 #include "core/app/Directories.h"
 
 #include "core/quantity/Quantity.h"

@@ -1,3 +1,4 @@
+// The directory set found at start-up: installed from the settings, or portable.
 #pragma once
 
 #include <functional>

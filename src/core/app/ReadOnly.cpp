@@ -1,3 +1,4 @@
+// The start-up decision on read-only mode: KA.DAT's write bits and a test file.
 #include "core/app/ReadOnly.h"
 
 #include "core/quantity/Quantity.h"

@@ -1,3 +1,4 @@
+// Read-only mode, decided once at start from KA.DAT and the data directory.
 #pragma once
 
 #include <optional>

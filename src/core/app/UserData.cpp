@@ -1,3 +1,4 @@
+// The per-user data folder of an installed copy: the first-start copy and the shared links.
 #include "core/app/UserData.h"
 
 #include "core/fs/FileCopy.h"

@@ -1,3 +1,4 @@
+// Where an installed copy keeps each user's data, and the first-start copy that puts it there.
 #pragma once
 
 #include "core/Result.h"

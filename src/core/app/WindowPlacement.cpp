@@ -1,3 +1,4 @@
+// Where the main window opens, and the rectangle dialogs are centred on.
 #include "core/app/WindowPlacement.h"
 
 #include <algorithm>

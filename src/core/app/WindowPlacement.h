@@ -1,3 +1,4 @@
+// The main window's placement at start-up, and the rectangle dialogs are centred on.
 #pragma once
 
 namespace tarvo {

@@ -1,3 +1,4 @@
+// Making a backup set from the data directory.
 #pragma once
 
 #include "core/Result.h"

@@ -1,3 +1,4 @@
+// The texts the backup and restore commands show.
 #pragma once
 
 #include <string>

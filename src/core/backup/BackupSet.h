@@ -1,3 +1,4 @@
+// A backup set's files and marker, the chooser's refusals, and the checks of a whole set.
 #pragma once
 
 #include "core/Result.h"

@@ -1,3 +1,4 @@
+// Bringing a backup set back into the data directory, and finishing an interrupted restore.
 #pragma once
 
 #include "core/Result.h"

@@ -1,3 +1,4 @@
+// Reading and writing KA.DAT, the category and flavor lists.
 #include "core/config/CategoryLists.h"
 
 #include "core/fs/AtomicFile.h"

@@ -1,3 +1,4 @@
+// KA.DAT: the category list and the flavor list that recipes refer to by position.
 #pragma once
 
 #include "core/Result.h"

@@ -1,3 +1,4 @@
+// Collecting what start-up found damaged into one notice, keeping copies of damaged files.
 #include "core/config/DamageReport.h"
 
 #include "core/fs/AtomicFile.h"

@@ -1,3 +1,4 @@
+// What start-up found damaged in the data directory, said to the user once.
 #pragma once
 
 #include <string>

@@ -1,3 +1,4 @@
+// Rules of the options dialog's dash box: dashes per ounce or per centilitre.
 #pragma once
 
 #include <string>

@@ -1,3 +1,4 @@
+// Start-up's reading of the settings files and opening of the tables.
 #include "core/config/DataFiles.h"
 
 #include "core/fs/AtomicFile.h"

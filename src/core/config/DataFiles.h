@@ -1,3 +1,4 @@
+// Start-up's reading of the data directory: settings files and tables, damage collected.
 #pragma once
 
 #include "core/Result.h"

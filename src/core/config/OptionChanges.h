@@ -1,3 +1,4 @@
+// What pressing OK in the options dialog must do beyond storing the record.
 #pragma once
 
 #include "core/config/Options.h"

@@ -1,3 +1,4 @@
+// Encoding, decoding and clamping of the OPTIONS.CFG record.
 #include "core/config/Options.h"
 
 #include "core/fs/AtomicFile.h"

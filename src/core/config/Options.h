@@ -1,3 +1,4 @@
+// OPTIONS.CFG: the 88-byte record of every option and the main window's position.
 #pragma once
 
 #include "core/Result.h"

@@ -1,3 +1,4 @@
+// Reading and writing FILTER.CFG, the ten saved sets of search criteria.
 #include "core/config/SavedSearches.h"
 
 #include "core/fs/AtomicFile.h"

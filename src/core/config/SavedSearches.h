@@ -1,3 +1,4 @@
+// FILTER.CFG: ten saved sets of search criteria, 440 bytes each.
 #pragma once
 
 #include "core/Result.h"

@@ -1,3 +1,4 @@
+// Reading the source files under data/: "KEY: value" blocks, key checks and list files.
 #include "core/datasource/BlockFile.h"
 
 #include <algorithm>

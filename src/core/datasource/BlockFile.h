@@ -1,3 +1,4 @@
+// The source files under data/: blocks of "KEY: value" fields, and plain list files.
 #pragma once
 
 #include "core/Result.h"

@@ -1,3 +1,4 @@
+// Field checks shared by the exchange readers, collecting problems instead of failing.
 #pragma once
 
 #include "core/exchange/RecipeDocument.h"

@@ -1,3 +1,4 @@
+// A small JSON reader and writer for the exchange files; values keep their line.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// Recipes as the exchange files hold them: everything by name.
 #pragma once
 
 #include <optional>

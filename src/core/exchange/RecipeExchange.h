@@ -1,3 +1,4 @@
+// Moving recipes between the tables and the exchange files: export and import.
 #pragma once
 
 #include "core/Result.h"

@@ -1,3 +1,4 @@
+// The exchange file formats: JSON, CSV and Markdown writers, and the readers.
 #pragma once
 
 #include "core/exchange/RecipeDocument.h"

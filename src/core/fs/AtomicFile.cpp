@@ -1,3 +1,4 @@
+// Whole-file reads, writes through a temporary file, and copies of damaged files.
 #include "core/fs/AtomicFile.h"
 
 #include <algorithm>

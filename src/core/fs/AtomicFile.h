@@ -1,3 +1,4 @@
+// File writes that leave the old file whole on failure; config file reads; damaged copies.
 #pragma once
 
 #include "core/Result.h"

@@ -1,3 +1,4 @@
+// Copying and renaming files, with hooks through which tests make them fail.
 #pragma once
 
 #include "core/Result.h"

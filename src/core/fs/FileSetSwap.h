@@ -1,3 +1,4 @@
+// Replacing several files of one directory as one step: staging folder and journal.
 #pragma once
 
 #include "core/Result.h"

@@ -1,3 +1,4 @@
+// Finding a file by name ignoring the case of ASCII letters.
 #include "core/fs/FindFile.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Finding a file by name ignoring the case of ASCII letters.
 #pragma once
 
 #include <optional>

@@ -1,3 +1,4 @@
+// Typed names trimmed and cut to a field's width; memo line breaks converted.
 #include "core/maintenance/EditedName.h"
 
 namespace tarvo {

@@ -1,3 +1,4 @@
+// Names typed into the maintenance dialogs, made fit for a table field; memo line breaks.
 #pragma once
 
 #include <cstddef>

@@ -1,3 +1,4 @@
+// Adding, saving and deleting garnishes in DE, and the garnish dialogs' messages.
 #include "core/maintenance/Garnishes.h"
 
 #include "core/maintenance/EditedName.h"

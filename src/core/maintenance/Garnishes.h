@@ -1,3 +1,4 @@
+// Storing and deleting garnishes; a new one reuses the first deleted record.
 #pragma once
 
 #include "core/Result.h"

@@ -1,3 +1,4 @@
+// The ingredient editor's rules: alcohol field, checks, new codes, saving and deleting.
 #include "core/maintenance/IngredientEditing.h"
 
 #include "core/maintenance/EditedName.h"

@@ -1,3 +1,4 @@
+// The ingredient editor's rules: the alcohol field, the checks, and saving a ZU record.
 #pragma once
 
 #include "core/Result.h"

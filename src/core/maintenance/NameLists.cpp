@@ -1,3 +1,4 @@
+// Editing the category and flavor lists: adding, removing, and the dialogs' texts.
 #include "core/maintenance/NameLists.h"
 
 #include "core/config/CategoryLists.h"

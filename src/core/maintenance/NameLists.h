@@ -1,3 +1,4 @@
+// Editing the category and flavor lists, where a removed name keeps its place as "~".
 #pragma once
 
 #include "core/Result.h"

@@ -1,3 +1,4 @@
+// A free file name for a picture the user picks as an own photo.
 #include "core/maintenance/OwnPhotoName.h"
 
 #include "core/fs/FindFile.h"

@@ -1,3 +1,4 @@
+// Naming a picture the user picks from disk as an own photo.
 #pragma once
 
 #include <cstdint>

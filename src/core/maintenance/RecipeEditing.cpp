@@ -1,3 +1,4 @@
+// The recipe editor's rules: the quantity field, the ingredient list, the checks, the save.
 #include "core/maintenance/RecipeEditing.h"
 
 #include "core/fs/FindFile.h"

@@ -1,3 +1,4 @@
+// The recipe editor's rules without its widgets: quantities, checks and saving a recipe.
 #pragma once
 
 #include "core/Result.h"

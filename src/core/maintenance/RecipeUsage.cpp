@@ -1,3 +1,4 @@
+// Counting the recipes that use an ingredient, a category, a flavor or a garnish.
 #include "core/maintenance/RecipeUsage.h"
 
 #include "core/quantity/Quantity.h"

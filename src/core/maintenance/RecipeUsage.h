@@ -1,3 +1,4 @@
+// How many recipes use an ingredient, a category, a flavor or a garnish.
 #pragma once
 
 #include <string>

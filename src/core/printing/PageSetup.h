@@ -1,3 +1,4 @@
+// Paper, margins and band size of a printout, in millimetres.
 #pragma once
 
 #include "core/printing/PrintSettings.h"

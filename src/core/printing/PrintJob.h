@@ -1,3 +1,4 @@
+// The print job: the chosen recipes turned into records of the print table K_D.DBF.
 #pragma once
 
 #include "core/Result.h"

@@ -1,3 +1,4 @@
+// The choices of the print dialog that the print job and the reports read.
 #pragma once
 
 #include <string>

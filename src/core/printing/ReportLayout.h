@@ -1,3 +1,4 @@
+// The recipe cards and the bar menu laid out as pages of positioned elements.
 #pragma once
 
 #include "core/printing/PageSetup.h"

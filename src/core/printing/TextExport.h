@@ -1,3 +1,4 @@
+// The plain-text export of the print table.
 #pragma once
 
 #include "core/Result.h"

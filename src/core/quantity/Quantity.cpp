@@ -1,3 +1,4 @@
+// Quantities, units and alcohol contents as texts, and the shared number helpers.
 #include "core/quantity/Quantity.h"
 
 #include "core/fs/FileCopy.h"

@@ -1,3 +1,4 @@
+// Quantities, units, alcohol contents and the small number and text helpers dialogs share.
 #pragma once
 
 #include <string>

@@ -1,3 +1,4 @@
+// The data module: opening, closing and creating the program's tables.
 #include "core/records/Database.h"
 
 #include "core/fs/FileSetSwap.h"

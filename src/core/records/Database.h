@@ -1,3 +1,4 @@
+// The data module: the environment and the tables the whole program shares.
 #pragma once
 
 #include "core/Result.h"

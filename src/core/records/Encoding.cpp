@@ -1,3 +1,4 @@
+// Decoding and encoding a recipe's ingredient cells and instructions memo.
 #include "core/records/Encoding.h"
 
 #include "core/quantity/Quantity.h"

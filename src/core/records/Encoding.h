@@ -1,3 +1,4 @@
+// The encodings inside a recipe record: ingredient cells, instructions and comment.
 #pragma once
 
 #include "core/Result.h"

@@ -1,3 +1,4 @@
+// Finding the photo file of a recipe: own photo, library photo or placeholder.
 #include "core/records/PhotoPath.h"
 
 #include "core/fs/FindFile.h"

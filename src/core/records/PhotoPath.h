@@ -1,3 +1,4 @@
+// The photo files of recipes: own photos, library photos and the placeholder.
 #pragma once
 
 #include <string>

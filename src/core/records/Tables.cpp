@@ -1,3 +1,4 @@
+// The program's table definitions, their creation, and typed access to the records.
 #include "core/records/Tables.h"
 
 #include <algorithm>

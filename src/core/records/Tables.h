@@ -1,3 +1,4 @@
+// The program's tables: their fields, creation, and typed access to the current record.
 #pragma once
 
 #include "core/Result.h"

@@ -1,3 +1,4 @@
+// A drink's alcohol content: the volume-weighted mean proof of its ingredients.
 #include "core/rules/AlcoholContent.h"
 
 #include <cmath>

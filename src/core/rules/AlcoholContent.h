@@ -1,3 +1,4 @@
+// A drink's alcohol content from its ingredients' proof and quantities.
 #pragma once
 
 #include "core/records/Encoding.h"

@@ -1,3 +1,4 @@
+// Recomputing the alcohol content of every recipe after an ingredient changed.
 #include "core/rules/AlcoholUpdate.h"
 
 #include "core/records/Database.h"

@@ -1,3 +1,4 @@
+// Recomputing the alcohol content of every recipe after an ingredient changed.
 #pragma once
 
 #include "core/Result.h"

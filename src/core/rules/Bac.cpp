@@ -1,3 +1,4 @@
+// The blood alcohol calculation: portions, body weight, result text and spoken clips.
 #include "core/rules/Bac.h"
 
 #include "core/quantity/Quantity.h"

@@ -1,3 +1,4 @@
+// Blood alcohol content by the Widmark formula, and the voice clips that speak it.
 #pragma once
 
 #include <optional>

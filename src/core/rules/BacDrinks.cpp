@@ -1,3 +1,4 @@
+// The recipe entries of the BAC assistant's drink list: reading, adding, removing.
 #include "core/rules/BacDrinks.h"
 
 #include "core/records/Database.h"

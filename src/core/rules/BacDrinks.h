@@ -1,3 +1,4 @@
+// The recipe entries of the BAC assistant's drink list.
 #pragma once
 
 #include "core/rules/PickLists.h"

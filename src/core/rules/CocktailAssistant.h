@@ -1,3 +1,4 @@
+// The cocktail assistant: four questions whose answers form the code recipes carry in CANR.
 #pragma once
 
 #include <array>

@@ -1,3 +1,4 @@
+// Reading dictionary terms, garnishes and ingredient details, and their clipboard texts.
 #include "core/rules/Dictionary.h"
 
 #include "core/fs/FindFile.h"

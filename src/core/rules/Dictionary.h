@@ -1,3 +1,4 @@
+// The barman's dictionary and the ingredient information windows: what they read and show.
 #pragma once
 
 #include "core/records/Tables.h"

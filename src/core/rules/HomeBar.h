@@ -1,3 +1,4 @@
+// The three home bars: presets, whether a recipe can be mixed from one, storage in ZU.
 #pragma once
 
 #include "core/Result.h"

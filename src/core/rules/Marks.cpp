@@ -1,3 +1,4 @@
+// Setting and clearing recipe marks and ratings, record by record.
 #include "core/rules/Marks.h"
 
 #include "core/records/Database.h"

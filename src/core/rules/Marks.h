@@ -1,3 +1,4 @@
+// Marks and ratings of recipes in RE, each change committed record by record.
 #pragma once
 
 #include "core/Result.h"

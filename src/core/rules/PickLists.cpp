@@ -1,3 +1,4 @@
+// The choice lists: sorting, prefix and term search, and the refresh from the tables.
 #include "core/rules/PickLists.h"
 
 #include "core/config/CategoryLists.h"

@@ -1,3 +1,4 @@
+// The choice lists the dialogs offer, kept as plain data, and their refresh.
 #pragma once
 
 #include <array>

@@ -1,3 +1,4 @@
+// ProgressSink: what a long pass over a table reports to the progress window.
 #pragma once
 
 #include <string>

@@ -1,3 +1,4 @@
+// The best set of up to three ingredients to buy together to complete the most drinks.
 #pragma once
 
 #include "core/rules/PickLists.h"

@@ -1,3 +1,4 @@
+// Scaling a recipe to glasses or a volume, unit captions and the clipboard text.
 #include "core/rules/QuantityCalculator.h"
 
 #include "core/quantity/Quantity.h"

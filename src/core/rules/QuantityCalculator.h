@@ -1,3 +1,4 @@
+// Scaling a recipe to a number of glasses or a volume, in a chosen unit.
 #pragma once
 
 #include "core/records/Encoding.h"

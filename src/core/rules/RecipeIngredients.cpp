@@ -1,3 +1,4 @@
+// Ingredient lookup in ZU, and the current recipe's ingredients with names and kinds.
 #include "core/rules/RecipeIngredients.h"
 
 #include "core/records/Database.h"

@@ -1,3 +1,4 @@
+// Ingredient lookup in ZU, and the current recipe's ingredients with names and kinds.
 #pragma once
 
 #include "core/records/Encoding.h"

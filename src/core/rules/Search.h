@@ -1,3 +1,4 @@
+// The search for drinks: criteria, their filter expression, saved form and the search run.
 #pragma once
 
 #include "core/Result.h"

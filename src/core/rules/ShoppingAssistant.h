@@ -1,3 +1,4 @@
+// The shopping assistant: the three single purchases that complete the most recipes.
 #pragma once
 
 #include "core/rules/PickLists.h"

@@ -1,3 +1,4 @@
+// Clipboard texts with every line ending in a single LF.
 #include "core/text/LineEnds.h"
 
 namespace tarvo {

@@ -1,3 +1,4 @@
+// Conversion between Windows-1252 texts and Unicode or UTF-8.
 #include "core/text/Windows1252.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// The one conversion between the files' Windows-1252 texts and Unicode.
 #pragma once
 
 #include "core/Result.h"

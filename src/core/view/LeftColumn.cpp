@@ -1,3 +1,4 @@
+// The main window's left column: photo size and list height for a given window height.
 #include "core/view/LeftColumn.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The shown recipe as plain text for the clipboard.
 #include "core/view/RecipeClipboard.h"
 
 #include "core/text/LineEnds.h"

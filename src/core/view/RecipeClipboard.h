@@ -1,3 +1,4 @@
+// The shown recipe as plain text for the clipboard.
 #pragma once
 
 #include "core/view/RecipeText.h"

@@ -1,3 +1,4 @@
+// The recipe view's lines: composing, word wrapping, layout, hit tests and scrolling.
 #include "core/view/RecipeText.h"
 
 #include "core/quantity/Quantity.h"

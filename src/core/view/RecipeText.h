@@ -1,3 +1,4 @@
+// The recipe view as text: composed lines, wrapping, painted places and hit tests.
 #pragma once
 
 #include "core/records/Encoding.h"

@@ -1,3 +1,4 @@
+// What a point of the recipe view leads to: hand cursor, clicked word and lookups.
 #include "core/view/ViewClick.h"
 
 #include "core/quantity/Quantity.h"

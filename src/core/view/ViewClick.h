@@ -1,3 +1,4 @@
+// What a point of the recipe view leads to: the hand cursor and what a click opens.
 #pragma once
 
 #include "core/rules/PickLists.h"

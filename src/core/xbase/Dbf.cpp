@@ -1,3 +1,4 @@
+// The DBF file header and field values: parsing, checking and writing.
 #include "core/xbase/Dbf.h"
 
 #include <algorithm>

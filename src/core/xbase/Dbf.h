@@ -1,3 +1,4 @@
+// The DBF file format: field kinds and definitions, header layout, number values.
 #pragma once
 
 #include "core/Result.h"

@@ -1,3 +1,4 @@
+// Parsing and evaluating xBase query conditions against record images.
 #include "core/xbase/Expression.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// A query condition in xBase syntax, parsed once and tested against records.
 #pragma once
 
 #include "core/Result.h"

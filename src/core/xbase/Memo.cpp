@@ -1,3 +1,4 @@
+// Reading and writing FPT memo file headers, blocks and memo references.
 #include "core/xbase/Memo.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The FPT memo file layout: header, blocks and the references records hold.
 #pragma once
 
 #include "core/Result.h"

@@ -1,3 +1,4 @@
+// The xBase table: files, locking, navigation, orders, queries and committed edits.
 #include "core/xbase/Table.h"
 
 #include "core/xbase/Memo.h"

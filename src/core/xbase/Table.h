@@ -1,3 +1,4 @@
+// One xBase table, a DBF file with its memo file, held in memory and written through.
 #pragma once
 
 #include "core/Result.h"

@@ -1,3 +1,4 @@
+// AppContext: what lives from start-up to exit and the main window and dialogs share.
 #pragma once
 
 #include "core/app/CommandLine.h"

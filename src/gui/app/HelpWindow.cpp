@@ -1,3 +1,4 @@
+// The help viewer: the page of a help context, or the contents page.
 #include "gui/app/HelpWindow.h"
 
 #include <QApplication>

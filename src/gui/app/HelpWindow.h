@@ -1,3 +1,4 @@
+// The help viewer showing the help pages of a context or the contents.
 #pragma once
 
 #include <QString>

@@ -1,3 +1,4 @@
+// The MIDI player of the About box: TARVO.MID through a software synthesizer.
 #include "gui/app/Music.h"
 
 #include <QFileInfo>

@@ -1,3 +1,4 @@
+// The background music option and the MIDI player that plays TARVO.MID.
 #pragma once
 
 #include <QObject>

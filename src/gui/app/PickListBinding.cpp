@@ -1,3 +1,4 @@
+// Filling list and combo widgets from the pick lists, and refreshing the lists.
 #include "gui/app/PickListBinding.h"
 
 #include "gui/app/AppContext.h"

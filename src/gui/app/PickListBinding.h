@@ -1,3 +1,4 @@
+// List and combo widgets that show a pick list and reload only when it changed.
 #pragma once
 
 #include "core/rules/PickLists.h"

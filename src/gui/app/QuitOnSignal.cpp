@@ -1,3 +1,4 @@
+// Closing the program the orderly way on SIGTERM, SIGHUP or SIGINT.
 #include "gui/app/QuitOnSignal.h"
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// Ends the program as if its main window were closed on SIGTERM, SIGHUP or SIGINT.
 #pragma once
 
 #include <QObject>

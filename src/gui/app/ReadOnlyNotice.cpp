@@ -1,3 +1,4 @@
+// The read-only notice and the check every data-changing command makes first.
 #include "gui/app/ReadOnlyNotice.h"
 
 #include "gui/dialogs/DialogEnvironment.h"

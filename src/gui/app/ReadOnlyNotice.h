@@ -1,3 +1,4 @@
+// The read-only notice and the check every data-changing command makes first.
 #pragma once
 
 #include <QString>

@@ -1,3 +1,4 @@
+// The local socket through which a second start brings the running window to the front.
 #include "gui/app/RunningInstance.h"
 
 #include <QCryptographicHash>

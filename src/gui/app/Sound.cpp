@@ -1,3 +1,4 @@
+// Sound effects and chained voice clips played through Qt Multimedia.
 #include "gui/app/Sound.h"
 
 #include <QFileInfo>

@@ -1,3 +1,4 @@
+// Sound effects and chained voice clips, played through a replaceable wave output.
 #pragma once
 
 #include <QObject>

@@ -1,3 +1,4 @@
+// The splash window showing INTROHI.JPG while the program starts.
 #pragma once
 
 #include <QPixmap>

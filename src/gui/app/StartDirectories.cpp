@@ -1,3 +1,4 @@
+// The directory set of this start, read from and recorded in the settings file.
 #include "gui/app/StartDirectories.h"
 
 #include "core/app/UserData.h"

@@ -1,3 +1,4 @@
+// The directory set of this start, read from and recorded in the settings file.
 #pragma once
 
 #include "core/app/Directories.h"

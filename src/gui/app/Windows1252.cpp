@@ -1,3 +1,4 @@
+// Conversion between the files' Windows-1252 texts and QString.
 #include "gui/app/Windows1252.h"
 
 #include "core/text/Windows1252.h"

@@ -1,3 +1,4 @@
+// Conversion between the files' Windows-1252 texts and the widgets' texts.
 #pragma once
 
 #include <QString>

@@ -1,3 +1,4 @@
+// The options dialog: four pages of controls over a copy of the options record.
 #pragma once
 
 #include "core/config/Options.h"

@@ -1,3 +1,4 @@
+// The About box: picture, release information, scrolling credits and the music.
 #include "gui/dialogs/AboutDialog.h"
 
 #include "gui/dialogs/DialogEnvironment.h"

@@ -1,3 +1,4 @@
+// The About box with its scrolling credits and the background music player.
 #pragma once
 
 #include "gui/app/Music.h"

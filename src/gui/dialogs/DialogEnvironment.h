@@ -1,3 +1,4 @@
+// What every skinned dialog needs of the running program: motif, placement, help.
 #pragma once
 
 #include "gui/dialogs/DialogFrame.h"

@@ -1,3 +1,4 @@
+// Loading the frame pictures and painting the skinned dialog frame of a motif.
 #include "gui/dialogs/DialogFrame.h"
 
 #include <QFont>

@@ -1,3 +1,4 @@
+// The skinned dialog frame: edge pictures, motif colours, fonts, painting, hit areas.
 #pragma once
 
 #include <QColor>

@@ -1,3 +1,4 @@
+// The progress window of long table passes: hint and segment meter.
 #include "gui/dialogs/ProgressWindow.h"
 
 #include "gui/dialogs/DialogFrame.h"

@@ -1,3 +1,4 @@
+// The progress window of long table passes, opened, stepped and closed by the caller.
 #pragma once
 
 #include "gui/dialogs/SkinnedDialog.h"

@@ -1,3 +1,4 @@
+// ProgressWindowSink: a core pass's progress shown in the progress window.
 #pragma once
 
 #include "core/rules/Progress.h"

@@ -1,3 +1,4 @@
+// The 25-segment bar meter of the progress window.
 #include "gui/dialogs/SegmentMeter.h"
 
 #include <QPainter>

@@ -1,3 +1,4 @@
+// A bar meter of 25 segments shaded from white to purple.
 #pragma once
 
 #include <QWidget>

@@ -1,3 +1,4 @@
+// The base of every dialog: skinned frame, dragging, centring, help and close boxes.
 #include "gui/dialogs/SkinnedDialog.h"
 
 #include "gui/app/HelpWindow.h"

@@ -1,3 +1,4 @@
+// The base of every dialog: frameless, with the motif's skinned frame; modal results.
 #pragma once
 
 #include <QDialog>

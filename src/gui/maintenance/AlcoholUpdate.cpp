@@ -1,3 +1,4 @@
+// Rewriting every recipe's alcohol content under the progress window.
 #include "gui/maintenance/AlcoholUpdate.h"
 
 #include "core/rules/AlcoholUpdate.h"

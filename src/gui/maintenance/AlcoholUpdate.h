@@ -1,3 +1,4 @@
+// Rewriting every recipe's alcohol content under the progress window.
 #pragma once
 
 #include "core/Result.h"

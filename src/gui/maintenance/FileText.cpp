@@ -1,3 +1,4 @@
+// Texts between the maintenance dialogs' fields and the tables' Windows-1252 texts.
 #include "gui/maintenance/FileText.h"
 
 #include "core/text/Windows1252.h"

@@ -1,3 +1,4 @@
+// Texts between the maintenance dialogs' fields and the tables' Windows-1252 texts.
 #pragma once
 
 #include "core/Result.h"

@@ -1,3 +1,4 @@
+// A push button of a maintenance form that never takes Enter for itself.
 #pragma once
 
 #include <QPushButton>

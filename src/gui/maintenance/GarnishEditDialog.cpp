@@ -1,3 +1,4 @@
+// The garnish form: name and description, checked on OK.
 #include "gui/maintenance/GarnishEditDialog.h"
 
 #include "core/maintenance/EditedName.h"

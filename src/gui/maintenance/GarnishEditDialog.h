@@ -1,3 +1,4 @@
+// The form for one garnish: its name and description.
 #pragma once
 
 #include "gui/dialogs/SkinnedDialog.h"

@@ -1,3 +1,4 @@
+// The ingredient form: name, measure, alcohol content, printing switch and comment.
 #include "gui/maintenance/IngredientEditDialog.h"
 
 #include "core/maintenance/EditedName.h"

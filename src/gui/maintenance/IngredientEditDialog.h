@@ -1,3 +1,4 @@
+// The form for one ingredient: name, measure, alcohol content, print switch, comment.
 #pragma once
 
 #include "core/maintenance/IngredientEditing.h"

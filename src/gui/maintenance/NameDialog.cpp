@@ -1,3 +1,4 @@
+// The one-name dialog of the category and flavor lists.
 #include "gui/maintenance/NameDialog.h"
 
 #include "core/maintenance/EditedName.h"

@@ -1,3 +1,4 @@
+// The shared name dialog of the category and flavor lists: one name.
 #pragma once
 
 #include "gui/dialogs/SkinnedDialog.h"

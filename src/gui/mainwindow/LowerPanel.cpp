@@ -1,3 +1,4 @@
+// The main window's lower panel: frame skin, title banner and scroll buttons.
 #include "gui/mainwindow/LowerPanel.h"
 
 #include "gui/mainwindow/MainFrame.h"

@@ -1,3 +1,4 @@
+// The main window's lower panel, which hosts the photo, the list and the recipe text.
 #pragma once
 
 #include "gui/dialogs/DialogFrame.h"

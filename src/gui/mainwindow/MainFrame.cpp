@@ -1,3 +1,4 @@
+// Painting the skinned frame of the main window's lower panel.
 #include "gui/mainwindow/MainFrame.h"
 
 #include <QPainter>

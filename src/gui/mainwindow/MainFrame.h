@@ -1,3 +1,4 @@
+// The main window's motif pictures, title banner place and skinned frame.
 #pragma once
 
 #include "gui/dialogs/DialogFrame.h"

@@ -1,3 +1,4 @@
+// The rating dialog: seven toggle buttons from no rating to rating 6.
 #include "gui/mainwindow/RatingDialog.h"
 
 #include "gui/dialogs/DialogEnvironment.h"

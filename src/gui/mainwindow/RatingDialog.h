@@ -1,3 +1,4 @@
+// The rating dialog: no rating, or ratings 1 (fantastic) to 6 (terrible).
 #pragma once
 
 #include "gui/dialogs/SkinnedDialog.h"

@@ -1,3 +1,4 @@
+// The recipe list of the main window: filling, selection, type-ahead and the count.
 #include "gui/mainwindow/RecipeList.h"
 
 #include "core/rules/PickLists.h"

@@ -1,3 +1,4 @@
+// The recipe selection in the left column: type-ahead field, list, count and arrows.
 #pragma once
 
 #include <QIcon>

@@ -1,3 +1,4 @@
+// The recipe view: composing, painting and scrolling the recipe, and its photo.
 #include "gui/mainwindow/RecipeView.h"
 
 #include "core/records/PhotoPath.h"

@@ -1,3 +1,4 @@
+// The recipe view and its text area: the selected recipe composed, painted, scrolled.
 #pragma once
 
 #include "core/view/RecipeText.h"

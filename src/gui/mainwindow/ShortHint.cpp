@@ -1,3 +1,4 @@
+// Showing a widget's tool tip for three seconds only.
 #include "gui/mainwindow/ShortHint.h"
 
 #include <QHelpEvent>

@@ -1,3 +1,4 @@
+// ShortHint: a widget's tool tip shown for three seconds only.
 #pragma once
 
 #include <QObject>

@@ -1,3 +1,4 @@
+// The main window's toolbar: its two button sets, hints, spacing and painting.
 #include "gui/mainwindow/ToolbarPanel.h"
 
 #include "gui/mainwindow/ShortHint.h"

@@ -1,3 +1,4 @@
+// The toolbar with its high-colour and low-colour sets of eleven buttons.
 #pragma once
 
 #include <QIcon>

@@ -1,3 +1,4 @@
+// Keyboard routing from a dialog's type-ahead field to its list.
 #include "gui/mainwindow/TypeAhead.h"
 
 #include <QLineEdit>

@@ -1,3 +1,4 @@
+// A dialog's type-ahead field and its list, driven by keys from the message hook.
 #pragma once
 
 #include <functional>

@@ -1,3 +1,4 @@
+// The BAC assistant's four pages: drinks, body weight, period and result.
 #include "gui/tools/BacAssistantDialog.h"
 
 #include "core/quantity/Quantity.h"

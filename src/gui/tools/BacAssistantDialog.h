@@ -1,3 +1,4 @@
+// The BAC assistant: a four-page wizard estimating the blood alcohol content.
 #pragma once
 
 #include "gui/app/PickListBinding.h"

@@ -1,3 +1,4 @@
+// The barman's dictionary: pages of terms, ingredients and garnishes, and copying.
 #include "gui/tools/DictionaryDialog.h"
 
 #include "core/quantity/Quantity.h"

@@ -1,3 +1,4 @@
+// The barman's dictionary: terms from BA, ingredients from ZU and garnishes from DE.
 #pragma once
 
 #include "gui/app/PickListBinding.h"

@@ -1,3 +1,4 @@
+// The small window for one dictionary term or one garnish.
 #include "gui/tools/EntryInfoBox.h"
 
 #include "gui/app/AppContext.h"

@@ -1,3 +1,4 @@
+// The small window for one dictionary term or one garnish, opened from the recipe view.
 #pragma once
 
 #include "core/rules/Dictionary.h"

@@ -1,3 +1,4 @@
+// The text area, picture frame and views shared by the information windows.
 #include "gui/tools/InfoWidgets.h"
 
 #include "gui/app/Windows1252.h"

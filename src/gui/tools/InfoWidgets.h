@@ -1,3 +1,4 @@
+// The widgets shared by the dictionary and information windows.
 #pragma once
 
 #include "core/rules/Dictionary.h"

@@ -1,3 +1,4 @@
+// Information on one ingredient: name, alcohol and comment.
 #include "gui/tools/IngredientInfoBox.h"
 
 #include "core/quantity/Quantity.h"

@@ -1,3 +1,4 @@
+// Information on one ingredient: name, alcohol and comment.
 #pragma once
 
 #include "gui/dialogs/SkinnedDialog.h"

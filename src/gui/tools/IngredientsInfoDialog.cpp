@@ -1,3 +1,4 @@
+// Information on several ingredients: a list and the selected one's details.
 #include "gui/tools/IngredientsInfoDialog.h"
 
 #include "core/quantity/Quantity.h"

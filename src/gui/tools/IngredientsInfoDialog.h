@@ -1,3 +1,4 @@
+// Information on several ingredients: a list and the selected one's details.
 #pragma once
 
 #include "core/rules/PickLists.h"

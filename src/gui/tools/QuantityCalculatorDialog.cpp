@@ -1,3 +1,4 @@
+// The quantity calculator dialog: amount, units, the scaled lines and copying them.
 #include "gui/tools/QuantityCalculatorDialog.h"
 
 #include "core/records/Database.h"

@@ -1,3 +1,4 @@
+// Calculate Quantity: the shown recipe scaled to glasses or a volume.
 #pragma once
 
 #include "core/rules/QuantityCalculator.h"

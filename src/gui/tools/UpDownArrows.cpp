@@ -1,3 +1,4 @@
+// The small arrow buttons beside a number field, and stepping the number.
 #include "gui/tools/UpDownArrows.h"
 
 #include "core/quantity/Quantity.h"

@@ -1,3 +1,4 @@
+// The pair of small arrow buttons beside a number field.
 #pragma once
 
 #include <QWidget>

@@ -1,3 +1,4 @@
+// Tests of the command-line switches: which positions count, and the debug report's text.
 #include "core/app/CommandLine.h"
 
 #include <gtest/gtest.h>

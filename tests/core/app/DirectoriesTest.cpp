@@ -1,3 +1,4 @@
+// Tests of the directory set: settings names ignoring case, installed and portable layouts.
 #include "core/app/Directories.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests of the read-only decision: file mode even for root, missing or protected directories.
 #include "core/app/ReadOnly.h"
 
 #include "../support/TempDir.h"

@@ -1,3 +1,4 @@
+// Tests of the main window's placement and the rectangle dialogs are centred on.
 #include "core/app/WindowPlacement.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Helpers of the backup tests: folder snapshots, data directories, sets and restore scenes.
 #pragma once
 
 #include "../support/TempDir.h"

@@ -1,3 +1,4 @@
+// Tests of KA.DAT: reading rules, kept positions, round trips and a missing marker.
 #include "core/config/CategoryLists.h"
 
 #include "../support/Fixture.h"

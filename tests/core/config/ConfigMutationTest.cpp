@@ -1,3 +1,4 @@
+// Tests of the settings-file readers on damaged files: no crash, consistent values.
 #include "core/config/CategoryLists.h"
 #include "core/config/Options.h"
 #include "core/config/SavedSearches.h"

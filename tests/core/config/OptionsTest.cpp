@@ -1,3 +1,4 @@
+// Tests of OPTIONS.CFG: exact bytes, defaults, font name length, round trips, clamping.
 #include "core/config/Options.h"
 
 #include "../support/Fixture.h"

@@ -1,3 +1,4 @@
+// Tests of FILTER.CFG: fixtures, the default record, short and long files, cut texts.
 #include "core/config/SavedSearches.h"
 
 #include "../support/Fixture.h"

@@ -1,3 +1,4 @@
+// Tests of the block files: continuations and comments, malformed lines, key checks.
 #include "core/datasource/BlockFile.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests of replacing writes: file mode kept, no leftovers, failures leave the old file.
 #include "core/fs/AtomicFile.h"
 
 #include "../support/TempDir.h"

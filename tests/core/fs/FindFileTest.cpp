@@ -1,3 +1,4 @@
+// Tests of finding a file ignoring case: the exact name first, then any spelling.
 #include "core/fs/FindFile.h"
 
 #include "../support/TempDir.h"

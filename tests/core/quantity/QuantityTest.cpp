@@ -1,3 +1,4 @@
+// Tests of quantities, number readers, trimming, unit and alcohol texts, and file copies.
 #include "core/quantity/Quantity.h"
 
 #include "core/fs/FileCopy.h"

@@ -1,3 +1,4 @@
+// Tests of the recipe encodings: ingredient cells, instructions, comment, ingredient lines.
 #include "core/records/Encoding.h"
 
 #include <gtest/gtest.h>

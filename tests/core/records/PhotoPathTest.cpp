@@ -1,3 +1,4 @@
+// Tests of photo paths: the two-digit folder and the rules for a recipe's photo.
 #include "core/records/PhotoPath.h"
 
 #include "../support/TempDir.h"

@@ -1,3 +1,4 @@
+// Tests of the tables: field widths, creation, round trips, read-only and refused opens.
 #include "core/records/Database.h"
 #include "core/records/Tables.h"
 

@@ -1,3 +1,4 @@
+// Tests of a drink's alcohol content, halves rounding to the even neighbour.
 #include "core/rules/AlcoholContent.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests of the alcohol update pass: every recipe rewritten, dashes, read-only failure.
 #include "RulesFixture.h"
 
 #include "core/rules/AlcoholContent.h"

@@ -1,3 +1,4 @@
+// Tests of the BAC drink list: recipe entries follow the recipes, ingredients stay.
 #include "core/rules/BacDrinks.h"
 
 #include "RulesFixture.h"

@@ -1,3 +1,4 @@
+// Tests of the BAC rules: portions, body weight, results, spoken clips, a worked example.
 #include "core/rules/Bac.h"
 
 #include <gtest/gtest.h>

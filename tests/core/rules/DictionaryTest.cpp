@@ -1,3 +1,4 @@
+// Tests of the dictionary lookups: alcohol lines, clipboard texts, pictures, missing records.
 #include "RulesFixture.h"
 
 #include "core/rules/Dictionary.h"

@@ -1,3 +1,4 @@
+// Tests of marks and ratings: single changes, lists, clearing, read-only, killed passes.
 #include "RulesFixture.h"
 
 #include "core/rules/Marks.h"

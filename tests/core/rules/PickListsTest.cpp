@@ -1,3 +1,4 @@
+// Tests of the pick lists: refresh from tables and lists, sorting, prefix and term search.
 #include "RulesFixture.h"
 
 #include "core/config/CategoryLists.h"

@@ -1,3 +1,4 @@
+// Tests of the quantity calculator: scaling, volumes, dashes, captions, clipboard text.
 #include "core/rules/QuantityCalculator.h"
 
 #include "RulesFixture.h"

@@ -1,3 +1,4 @@
+// Helpers of the rules tests: ingredient cells, and empty tables with appending helpers.
 #pragma once
 
 #include "../support/TempDir.h"

@@ -1,3 +1,4 @@
+// A file under tests/data, read whole.
 #pragma once
 
 #include "TempDir.h"

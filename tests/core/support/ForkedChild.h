@@ -1,3 +1,4 @@
+// A forked child process that reports its progress, for the tests that kill it.
 #pragma once
 
 #include <csignal>

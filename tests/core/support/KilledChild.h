@@ -1,3 +1,4 @@
+// Running a forked child that reports lines and killing it after a delay.
 #pragma once
 
 #include <gtest/gtest.h>

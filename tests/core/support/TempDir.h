@@ -1,3 +1,4 @@
+// A fresh temporary directory per test, removed afterwards.
 #pragma once
 
 #include <gtest/gtest.h>

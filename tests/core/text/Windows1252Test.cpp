@@ -1,3 +1,4 @@
+// Tests of the Windows-1252 conversion: every byte round-trips, other characters refused.
 #include "core/text/Windows1252.h"
 #include "core/xbase/Table.h"
 

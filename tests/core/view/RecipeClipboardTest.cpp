@@ -1,3 +1,4 @@
+// Tests of the recipe clipboard text: properties in view order, then the instructions.
 #include "core/view/RecipeClipboard.h"
 
 #include <gtest/gtest.h>

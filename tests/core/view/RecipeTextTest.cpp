@@ -1,3 +1,4 @@
+// Tests of the recipe view's text: composed lines, wrapping, layout, hits, scrolling.
 #include "core/view/RecipeText.h"
 
 #include "../rules/RulesFixture.h"

@@ -1,3 +1,4 @@
+// Tests of recipe view clicks: word lookup, hand cursor, click targets, scrolled views.
 #include "core/view/ViewClick.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests of a writer killed at random: every committed record stays intact.
 #include "core/xbase/Table.h"
 
 #include "../support/KilledChild.h"

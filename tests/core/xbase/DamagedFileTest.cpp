@@ -1,3 +1,4 @@
+// Tests of damaged tables: refused or opened read-only, cut files, memo headers, numbers.
 #include "core/xbase/Table.h"
 
 #include "../support/TempDir.h"

@@ -1,3 +1,4 @@
+// Tests of xBase conditions: evaluation, bad numbers, malformed texts, deep nesting.
 #include "core/xbase/Expression.h"
 
 #include <gtest/gtest.h>

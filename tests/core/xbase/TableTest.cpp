@@ -1,3 +1,4 @@
+// Tests of the xBase table: file layout, navigation, tags, edits, memos, queries, locks.
 #include "core/xbase/Table.h"
 
 #include "../support/TempDir.h"

@@ -1,3 +1,4 @@
+// Tests of the help window: context pages, falling back to the contents, no help pages.
 #include "gui/app/HelpWindow.h"
 
 #include <QDir>

@@ -1,3 +1,4 @@
+// A one-note MIDI file of half a second for the music tests.
 #pragma once
 
 #include <QByteArray>

@@ -1,3 +1,4 @@
+// Tests of the music player: silent without output, the play modes, the About box's music.
 #include "MidiFixture.h"
 
 #include "gui/app/Music.h"

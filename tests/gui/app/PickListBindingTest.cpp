@@ -1,3 +1,4 @@
+// Tests of pick list widgets: reloading after changes, keeping the selection.
 #include "gui/app/PickListBinding.h"
 
 #include <QComboBox>

@@ -1,3 +1,4 @@
+// Tests of sound effects and voice clips: device and options, missing files, sequences.
 #include "gui/app/Sound.h"
 
 #include <QFile>

@@ -1,3 +1,4 @@
+// Tests of the About box: scrolling credits, noscroll, OK.
 #include "gui/dialogs/AboutDialog.h"
 #include "gui/dialogs/DialogEnvironment.h"
 

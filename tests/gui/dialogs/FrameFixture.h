@@ -1,3 +1,4 @@
+// Frame pictures whose pixels tell where they came from, for checking painted frames.
 #pragma once
 
 #include "gui/dialogs/DialogFrame.h"

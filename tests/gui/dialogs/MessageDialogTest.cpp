@@ -1,3 +1,4 @@
+// Tests of the message box: layout, plain text, answers, focus, centring.
 #include "gui/dialogs/DialogEnvironment.h"
 #include "gui/dialogs/MessageDialog.h"
 

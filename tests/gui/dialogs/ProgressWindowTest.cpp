@@ -1,3 +1,4 @@
+// Tests of the progress window: meter steps, reopening, no blocking, centring, shading.
 #include "gui/dialogs/DialogEnvironment.h"
 #include "gui/dialogs/SegmentMeter.h"
 #include "gui/dialogs/ProgressWindow.h"

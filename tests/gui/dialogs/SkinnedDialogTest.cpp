@@ -1,3 +1,4 @@
+// Tests of the skinned dialog frame: pieces, stripes, motifs, fonts, boxes and dragging.
 #include "FrameFixture.h"
 
 #include "gui/app/HelpWindow.h"

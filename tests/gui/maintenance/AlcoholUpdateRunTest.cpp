@@ -1,3 +1,4 @@
+// Tests of the alcohol update run: every recipe updated under the progress window.
 #include "core/records/Database.h"
 #include "core/records/Encoding.h"
 #include "gui/app/AppContext.h"

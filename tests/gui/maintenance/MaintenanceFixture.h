@@ -1,3 +1,4 @@
+// Helpers of the maintenance dialog tests: scripted modal windows, typing, a program.
 #pragma once
 
 #include "../mainwindow/ProgramFixture.h"

@@ -1,3 +1,4 @@
+// Tests of the main window: start-up, settings, exit, the list, menus, frame and toolbar.
 #include "ProgramFixture.h"
 
 #include "MainWindowParts.h"

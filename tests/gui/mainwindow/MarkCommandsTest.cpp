@@ -1,3 +1,4 @@
+// Tests of the mark commands: toggling, selections, clearing, ratings, clipboard.
 #include "ProgramFixture.h"
 
 #include "MainWindowParts.h"

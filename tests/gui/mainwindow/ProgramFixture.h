@@ -1,3 +1,4 @@
+// A program directory in a temporary folder, with data, pictures and a settings file.
 #pragma once
 
 #include "core/config/CategoryLists.h"

@@ -1,3 +1,4 @@
+// Tests of recipe view interaction: clicks, hand cursor, word lookups, low-colour photo.
 #include "ProgramFixture.h"
 
 #include "MainWindowParts.h"

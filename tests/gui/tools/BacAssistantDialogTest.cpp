@@ -1,3 +1,4 @@
+// Tests of the BAC assistant: drink list, units, worked examples, pages, sounds, pictures.
 #include "ToolsFixture.h"
 
 #include "../mainwindow/MainWindowParts.h"

@@ -1,3 +1,4 @@
+// Tests of the dictionary commands: pick lists at start-up, ingredient info, marked terms.
 #include "ToolsFixture.h"
 
 #include "../mainwindow/MainWindowParts.h"

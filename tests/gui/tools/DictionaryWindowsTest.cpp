@@ -1,3 +1,4 @@
+// Tests of the dictionary and information windows: lists, pictures, memos, clipboard.
 #include "ToolsFixture.h"
 
 #include "core/quantity/Quantity.h"

@@ -1,3 +1,4 @@
+// Tests of the quantity calculator dialog: units, the amount field, lists, clipboard.
 #include "ToolsFixture.h"
 
 #include "gui/tools/UpDownArrows.h"

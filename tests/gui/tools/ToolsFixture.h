@@ -1,3 +1,4 @@
+// Helpers of the tools dialog tests: a recording wave output and a data directory.
 #pragma once
 
 #include "core/records/Database.h"
