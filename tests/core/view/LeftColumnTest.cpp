@@ -30,7 +30,8 @@ TEST(LeftColumn, TallPanelsKeepThePhotoLowOnesKeepEightRows)
         EXPECT_EQ(l.listTop, c.listTop) << c.panelHeight;
         EXPECT_EQ(l.listHeight, c.rows * row) << c.panelHeight;
         // The arrow buttons and the count label fit under the list.
-        if (c.panelHeight > 0)
+        if (c.panelHeight > 0) {
             EXPECT_LE(l.listTop + l.listHeight + 42, c.panelHeight) << c.panelHeight;
+        }
     }
 }
