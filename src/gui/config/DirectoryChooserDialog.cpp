@@ -4,7 +4,7 @@
 #include "core/backup/BackupSet.h"
 #include "core/quantity/Quantity.h"
 #include "gui/dialogs/MessageDialog.h"
-#include "gui/maintenance/FormButton.h"
+#include "gui/dialogs/FormControls.h"
 
 #include <QDir>
 #include <QFileSystemModel>
@@ -62,7 +62,7 @@ DirectoryChooserDialog::DirectoryChooserDialog(Mode mode, const std::string &dat
     QPushButton *ok = addOkButton(QRect(190, 344, 80, 25));
     disconnect(ok, nullptr, this, nullptr);
     connect(ok, &QPushButton::clicked, this, &DirectoryChooserDialog::okClicked);
-    auto *cancel = formButton(QStringLiteral("Cancel"), "AbbrechenButton", QRect(276, 344, 80, 25), this);
+    auto *cancel = formButton(QStringLiteral("Cancel"), "AbbrechenButton", this, QRect(276, 344, 80, 25));
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 

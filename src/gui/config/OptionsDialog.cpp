@@ -4,7 +4,7 @@
 #include "core/config/DashBox.h"
 #include "core/config/OptionChanges.h"
 #include "gui/app/Windows1252.h"
-#include "gui/maintenance/FormButton.h"
+#include "gui/dialogs/FormControls.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -97,7 +97,7 @@ OptionsDialog::OptionsDialog(DialogEnvironment &env, const QStringList &fonts, b
         m_fontSizes->addItem(QString::number(size));
 
     addOkButton(QRect(254, 312, 80, 25));
-    auto *cancel = formButton(QStringLiteral("Cancel"), "AbbrechenButton", QRect(340, 312, 80, 25), this);
+    auto *cancel = formButton(QStringLiteral("Cancel"), "AbbrechenButton", this, QRect(340, 312, 80, 25));
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 

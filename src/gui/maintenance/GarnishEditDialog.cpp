@@ -2,12 +2,13 @@
 #include "gui/maintenance/GarnishEditDialog.h"
 
 #include "core/maintenance/EditedName.h"
-#include "gui/maintenance/FormButton.h"
+#include "gui/dialogs/FormControls.h"
 #include "gui/maintenance/FileText.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 
 namespace tarvo {
 
@@ -36,7 +37,7 @@ GarnishEditDialog::GarnishEditDialog(DialogEnvironment &env, QWidget *parent)
     m_memo->setGeometry(16, 96, 340, 150);
     limitLength(m_memo, kMaxDescription);
     addOkButton(QRect(184, 258, 80, 25));
-    connect(formButton(QStringLiteral("Cancel"), "AbbrechenButton", QRect(276, 258, 80, 25), this), &QPushButton::clicked, this,
+    connect(formButton(QStringLiteral("Cancel"), "AbbrechenButton", this, QRect(276, 258, 80, 25)), &QPushButton::clicked, this,
             &QDialog::reject);
 }
 

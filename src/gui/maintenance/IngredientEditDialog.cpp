@@ -5,7 +5,7 @@
 #include "core/quantity/Quantity.h"
 #include "gui/dialogs/MessageDialog.h"
 #include "gui/maintenance/FileText.h"
-#include "gui/maintenance/FormButton.h"
+#include "gui/dialogs/FormControls.h"
 #include "gui/tools/UpDownArrows.h"
 
 #include <QCheckBox>
@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 
 namespace tarvo {
@@ -82,7 +83,7 @@ IngredientEditDialog::IngredientEditDialog(DialogEnvironment &env, Database &db,
     limitLength(m_memo, kMaxComment);
 
     addOkButton(QRect(210, 352, 80, 25));
-    connect(formButton(QStringLiteral("Cancel"), "AbbrechenButton", QRect(302, 352, 80, 25), this), &QPushButton::clicked, this,
+    connect(formButton(QStringLiteral("Cancel"), "AbbrechenButton", this, QRect(302, 352, 80, 25)), &QPushButton::clicked, this,
             &QDialog::reject);
 }
 

@@ -3,7 +3,7 @@
 
 #include "gui/app/ReadOnlyNotice.h"
 #include "gui/dialogs/MessageDialog.h"
-#include "gui/maintenance/FormButton.h"
+#include "gui/dialogs/FormControls.h"
 
 #include <QListWidget>
 #include <QPushButton>
@@ -38,7 +38,7 @@ MaintenanceListDialog::MaintenanceListDialog(const ListDialogServices &services,
 
 QPushButton *MaintenanceListDialog::button(const QString &caption, const char *name, int y)
 {
-    return formButton(caption, name, QRect(228, y, 80, 25), this);
+    return formButton(caption, name, this, QRect(228, y, 80, 25));
 }
 
 void MaintenanceListDialog::showEvent(QShowEvent *event)

@@ -2,10 +2,11 @@
 #include "gui/maintenance/NameDialog.h"
 
 #include "core/maintenance/EditedName.h"
-#include "gui/maintenance/FormButton.h"
+#include "gui/dialogs/FormControls.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace tarvo {
 
@@ -23,7 +24,7 @@ NameDialog::NameDialog(DialogEnvironment &env, QWidget *parent)
     m_edit->setMaxLength(static_cast<int>(kListNameLength));
     m_edit->setGeometry(16, 52, 260, 21);
     addOkButton(QRect(104, 88, 80, 25));
-    connect(formButton(QStringLiteral("Cancel"), "AbbrechenButton", QRect(196, 88, 80, 25), this), &QPushButton::clicked, this,
+    connect(formButton(QStringLiteral("Cancel"), "AbbrechenButton", this, QRect(196, 88, 80, 25)), &QPushButton::clicked, this,
             &QDialog::reject);
 }
 

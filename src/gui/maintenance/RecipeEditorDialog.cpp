@@ -10,7 +10,7 @@
 #include "gui/dialogs/MessageDialog.h"
 #include "gui/mainwindow/TypeAhead.h"
 #include "gui/maintenance/FileText.h"
-#include "gui/maintenance/FormButton.h"
+#include "gui/dialogs/FormControls.h"
 #include "gui/maintenance/GarnishEditDialog.h"
 #include "gui/maintenance/GarnishListDialog.h"
 #include "gui/maintenance/IngredientListDialog.h"
@@ -108,7 +108,7 @@ RecipeEditorDialog::RecipeEditorDialog(Database &db, const CategoryLists &lists,
     });
 
     addOkButton(QRect(372, 432, 80, 25));
-    connect(formButton(QStringLiteral("Cancel"), "CancelButton", QRect(464, 432, 80, 25), this), &QPushButton::clicked,
+    connect(formButton(QStringLiteral("Cancel"), "CancelButton", this, QRect(464, 432, 80, 25)), &QPushButton::clicked,
             this, &QDialog::reject);
 }
 
@@ -146,11 +146,11 @@ QWidget *RecipeEditorDialog::buildRecipePage()
         m_quantity->setCursorPosition(t.caret);
     });
 
-    connect(formButton(QStringLiteral("&Add"), "hinzubutton", QRect(218, 60, 100, 25), page), &QPushButton::clicked, this,
+    connect(formButton(QStringLiteral("&Add"), "hinzubutton", page, QRect(218, 60, 100, 25)), &QPushButton::clicked, this,
             &RecipeEditorDialog::addIngredient);
-    connect(formButton(QStringLiteral("Re&move"), "entfbutton", QRect(218, 92, 100, 25), page), &QPushButton::clicked,
+    connect(formButton(QStringLiteral("Re&move"), "entfbutton", page, QRect(218, 92, 100, 25)), &QPushButton::clicked,
             this, &RecipeEditorDialog::removeIngredient);
-    connect(formButton(QStringLiteral("&Edit ingredients"), "zutatenbutton", QRect(218, 275, 100, 25), page),
+    connect(formButton(QStringLiteral("&Edit ingredients"), "zutatenbutton", page, QRect(218, 275, 100, 25)),
             &QPushButton::clicked, this, &RecipeEditorDialog::editIngredients);
 
     m_canr = new QLineEdit(page);
@@ -176,11 +176,11 @@ QWidget *RecipeEditorDialog::buildClassificationPage()
     label(QStringLiteral("&Category"), QRect(16, 12, 200, 14), m_category, page);
     label(QStringLiteral("F&lavor"), QRect(16, 72, 200, 14), m_flavor, page);
     label(QStringLiteral("&Garnish"), QRect(16, 132, 200, 14), m_garnish, page);
-    connect(formButton(QStringLiteral(" Edit"), "kategoriebutton", QRect(286, 29, 70, 24), page), &QPushButton::clicked,
+    connect(formButton(QStringLiteral(" Edit"), "kategoriebutton", page, QRect(286, 29, 70, 24)), &QPushButton::clicked,
             this, [this] { editNameList(m_helpers.categories, m_category); });
-    connect(formButton(QStringLiteral(" Edit"), "geschmackbutton", QRect(286, 89, 70, 24), page), &QPushButton::clicked,
+    connect(formButton(QStringLiteral(" Edit"), "geschmackbutton", page, QRect(286, 89, 70, 24)), &QPushButton::clicked,
             this, [this] { editNameList(m_helpers.flavors, m_flavor); });
-    connect(formButton(QStringLiteral(" Edit"), "dekobutton", QRect(286, 149, 70, 24), page), &QPushButton::clicked,
+    connect(formButton(QStringLiteral(" Edit"), "dekobutton", page, QRect(286, 149, 70, 24)), &QPushButton::clicked,
             this, &RecipeEditorDialog::editGarnishes);
     return page;
 }
@@ -203,7 +203,7 @@ QWidget *RecipeEditorDialog::buildInstructionsPage()
     m_photo->setMaxLength(static_cast<int>(kPhotoNameLength));
     m_photo->setGeometry(100, 274, 100, 21);
     label(QStringLiteral("&Photo file:"), QRect(8, 277, 90, 14), m_photo, page);
-    connect(formButton(QStringLiteral("\u2026"), "fotobutton", QRect(204, 273, 28, 23), page), &QPushButton::clicked, this,
+    connect(formButton(QStringLiteral("\u2026"), "fotobutton", page, QRect(204, 273, 28, 23)), &QPushButton::clicked, this,
             &RecipeEditorDialog::choosePhoto);
     return page;
 }
