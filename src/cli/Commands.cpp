@@ -155,7 +155,8 @@ int importRecipes(const Invocation &inv, std::ostream &out)
     request.dataDir = dirs.data;
     request.onConflict = rule == "rename" ? ConflictRule::Rename : ConflictRule::Skip;
     // A new data set starts with the installation's category and flavor lists.
-    request.initialLists = readCategoryLists(ResolveDataDirectories("").data + "KA.DAT");
+    const std::string listsDir = inv.dataDir.empty() ? dirs.data : ResolveDataDirectories("").data;
+    request.initialLists = readCategoryLists(listsDir + "KA.DAT");
     Result<ImportSummary> result = ImportRecipeFile(path, *format, request);
     if (!result)
         throw Failure{result.errorString()};
