@@ -178,6 +178,10 @@ std::unique_ptr<Program> Program::start(const StartOptions &options)
     for (PickKind kind : {PickKind::Categories, PickKind::Flavors, PickKind::Ingredients, PickKind::Garnishes})
         refreshPickLists(ctx, kind);
 
+    // Before the subsystems: their dialogs take the sound output when made.
+    program->m_sounds = std::make_unique<SoundEffects>(fromPath(ctx.dirs.sound));
+    ctx.sounds = program->m_sounds.get();
+
     // Each subsystem: its windows and its commands, in one line.
     CommandTable &commands = main.commands();
     program->m_helpCommands = std::make_unique<HelpCommands>(*ctx.help, ctx.dialogs, ctx.switches.noScroll, main,
@@ -200,8 +204,6 @@ std::unique_ptr<Program> Program::start(const StartOptions &options)
                                                          program->m_helpCommands->about().music(), unitsChanged);
     program->m_printing = std::make_unique<PrintingCommands>(ctx, main, main.messages(), commands, main);
 
-    program->m_sounds = std::make_unique<SoundEffects>(fromPath(ctx.dirs.sound));
-    ctx.sounds = program->m_sounds.get();
     if (!anotherCopyRuns)
         program->m_instance->listen([p = program.get()] { p->bringToFront(); });
     return program;

@@ -1,13 +1,16 @@
 // The print dialog and its print, preview, text and PDF actions.
 #include "gui/printing/PrintDialog.h"
 
+#include "core/app/Directories.h"
+#include "core/config/CategoryLists.h"
+#include "core/config/Options.h"
 #include "core/printing/PrintJob.h"
 #include "core/printing/ReportLayout.h"
 #include "core/printing/TextExport.h"
-#include "gui/app/AppContext.h"
-#include "gui/app/Windows1252.h"
+#include "core/records/Database.h"
 #include "gui/app/ReadOnlyNotice.h"
 #include "gui/app/Sound.h"
+#include "gui/app/Windows1252.h"
 #include "gui/dialogs/MessageDialog.h"
 #include "gui/dialogs/ProgressWindow.h"
 #include "gui/dialogs/ProgressWindowSink.h"
@@ -120,8 +123,17 @@ private:
 
 } // namespace
 
-PrintDialog::PrintDialog(AppContext &ctx, MessageDialog &messages, ProgressWindow &progress, QWidget *parent)
-    : SkinnedDialog(ctx.dialogs, parent), m_ctx(ctx), m_messages(messages), m_progress(progress)
+PrintDialog::PrintDialog(Database &database, const CategoryLists &lists, const Options &options,
+                         const DirectorySet &dirs, SoundEffects *sounds, DialogEnvironment &env,
+                         MessageDialog &messages, ProgressWindow &progress, QWidget *parent)
+    : SkinnedDialog(env, parent)
+    , m_database(database)
+    , m_lists(lists)
+    , m_options(options)
+    , m_dirs(dirs)
+    , m_sounds(sounds)
+    , m_messages(messages)
+    , m_progress(progress)
 {
     setObjectName(QStringLiteral("TDruckdialog"));
     setWindowTitle(QStringLiteral("Print Recipes and Bar Menu"));
@@ -156,7 +168,7 @@ PrintDialog::PrintDialog(AppContext &ctx, MessageDialog &messages, ProgressWindo
     };
     choosePrinter = [this](QPrinter &printer) { return QPrintDialog(&printer, this).exec() == QDialog::Accepted; };
     askDinA5 = [this](bool &centred) {
-        DinA5Dialog question(m_ctx.dialogs, centred, this);
+        DinA5Dialog question(environment(), centred, this);
         const bool ok = question.exec() == QDialog::Accepted;
         centred = question.centredFeed();
         return ok;
@@ -330,8 +342,8 @@ void PrintDialog::changeEvent(QEvent *event)
     if (m_preview) {
         m_preview->raise();
         m_preview->activateWindow();
-    } else if (m_ctx.sounds) {
-        m_ctx.sounds->play(false, kActivateSound, {m_ctx.options.sounds != 0, m_ctx.options.voice != 0});
+    } else if (m_sounds) {
+        m_sounds->play(false, kActivateSound, {m_options.sounds != 0, m_options.voice != 0});
     }
 }
 
@@ -412,7 +424,7 @@ void PrintDialog::removeChosen()
 void PrintDialog::chooseFont(bool header)
 {
     PrintFont &font = header ? m_headerFont : m_textFont;
-    PrintFontDialog dialog(m_ctx.dialogs, font, this);
+    PrintFontDialog dialog(environment(), font, this);
     if (dialog.exec() == QDialog::Accepted)
         font = dialog.font();
 }
@@ -462,8 +474,7 @@ bool PrintDialog::prepare(std::vector<PrintRecord> &records)
 {
     Result<PrintJobResult> job = [this] {
         CancellableProgress progress(m_progress);
-        return RunPrintJob({m_ctx.database, m_ctx.lists, m_ctx.options}, selection(), settings(),
-                           progress.progress());
+        return RunPrintJob({m_database, m_lists, m_options}, selection(), settings(), progress.progress());
     }();
     if (!job) {
         showError(job.errorString());
@@ -482,14 +493,14 @@ Report PrintDialog::layOut(const std::vector<PrintRecord> &records) const
 
 void PrintDialog::printAction(bool withPreview)
 {
-    if (refusedReadOnly(m_ctx.readOnly, m_messages)) {
+    if (refusedReadOnly(m_database.readOnly(), m_messages)) {
         reject();
         return;
     }
     std::vector<PrintRecord> records;
     if (!prepare(records))
         return;
-    CardPhotos photos(m_ctx.dirs.own, m_ctx.dirs.pic, m_ctx.dirs.data);
+    CardPhotos photos(m_dirs.own, m_dirs.pic, m_dirs.data);
     if (!withPreview) {
         if (printOnPrinter(layOut(records)))
             accept();
@@ -498,7 +509,7 @@ void PrintDialog::printAction(bool withPreview)
     if (m_preview)
         m_preview->close();
     m_preview = new PrintPreviewWindow(
-        m_ctx.dialogs, layOut(records), std::move(photos),
+        environment(), layOut(records), std::move(photos),
         [this](const Report &report) { return dinA5Allowed(true) && printOnPrinter(report); }, this);
     connect(m_preview, &PrintPreviewWindow::printed, this, &QDialog::reject);
     m_preview->show();
@@ -510,7 +521,7 @@ bool PrintDialog::printOnPrinter(const Report &report)
     if (!choosePrinter(printer()))
         return false;
     tarvo::setUpPrinter(printer(), report.geometry); // the layout fixes paper and orientation
-    CardPhotos photos(m_ctx.dirs.own, m_ctx.dirs.pic, m_ctx.dirs.data);
+    CardPhotos photos(m_dirs.own, m_dirs.pic, m_dirs.data);
     CancellableProgress progress(m_progress);
     const Result<PrintOutcome> printed = printReport(printer(), report, photos, progress.progress());
     if (!printed)
@@ -541,7 +552,7 @@ void PrintDialog::pdfClicked()
     std::vector<PrintRecord> records;
     if (path.isEmpty() || !prepare(records))
         return;
-    CardPhotos photos(m_ctx.dirs.own, m_ctx.dirs.pic, m_ctx.dirs.data);
+    CardPhotos photos(m_dirs.own, m_dirs.pic, m_dirs.data);
     CancellableProgress progress(m_progress);
     const Result<PrintOutcome> written = writePdf(path, layOut(records), photos, progress.progress());
     if (!written) {

@@ -24,7 +24,12 @@ class QTabWidget;
 
 namespace tarvo {
 
-struct AppContext;
+struct CategoryLists;
+class Database;
+struct DialogEnvironment;
+struct DirectorySet;
+struct Options;
+class SoundEffects;
 class MessageDialog;
 class PrintPreviewWindow;
 class ProgressWindow;
@@ -44,7 +49,10 @@ struct PrintEntry {
 class PrintDialog : public SkinnedDialog {
     Q_OBJECT
 public:
-    PrintDialog(AppContext &ctx, MessageDialog &messages, ProgressWindow &progress, QWidget *parent = nullptr);
+    // Printing is refused while `database` is read-only; exports still work.
+    PrintDialog(Database &database, const CategoryLists &lists, const Options &options, const DirectorySet &dirs,
+                SoundEffects *sounds, DialogEnvironment &env, MessageDialog &messages, ProgressWindow &progress,
+                QWidget *parent = nullptr);
     ~PrintDialog() override;
 
     // The current drink alone, as a recipe printout, on the second page.
@@ -96,7 +104,11 @@ private:
     bool printOnPrinter(const printing::Report &report);
     void showError(const std::string &text);
 
-    AppContext &m_ctx;
+    Database &m_database;
+    const CategoryLists &m_lists;
+    const Options &m_options;
+    const DirectorySet &m_dirs;
+    SoundEffects *m_sounds;
     MessageDialog &m_messages;
     ProgressWindow &m_progress;
     bool m_single = false;

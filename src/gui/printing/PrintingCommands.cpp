@@ -14,9 +14,11 @@ namespace tarvo {
 
 PrintingCommands::PrintingCommands(AppContext &ctx, RecipeBrowser &browser, MessageDialog &messages,
                                    CommandTable &commands, QWidget &window)
-    : m_ctx(ctx), m_browser(browser),
-      m_progress(std::make_unique<ProgressWindow>(ctx.dialogs, &window)),
-      m_print(std::make_unique<PrintDialog>(ctx, messages, *m_progress, &window))
+    : m_ctx(ctx)
+    , m_browser(browser)
+    , m_progress(std::make_unique<ProgressWindow>(ctx.dialogs, &window))
+    , m_print(std::make_unique<PrintDialog>(ctx.database, ctx.lists, ctx.options, ctx.dirs, ctx.sounds, ctx.dialogs,
+                                            messages, *m_progress, &window))
 {
     const auto current = [this] { printCurrentDrink(); };
     const auto several = [this] { printSeveralDrinks(); };

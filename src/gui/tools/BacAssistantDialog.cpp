@@ -1,14 +1,15 @@
 // The BAC assistant's four pages: drinks, body weight, period and result.
 #include "gui/tools/BacAssistantDialog.h"
 
+#include "core/config/Options.h"
 #include "core/quantity/Quantity.h"
 #include "core/records/Database.h"
 #include "core/rules/Bac.h"
 #include "core/rules/BacDrinks.h"
 #include "core/rules/RecipeIngredients.h"
-#include "gui/app/AppContext.h"
-#include "gui/app/Windows1252.h"
 #include "gui/app/Sound.h"
+#include "gui/app/Windows1252.h"
+#include "gui/dialogs/DialogEnvironment.h"
 #include "gui/dialogs/FormControls.h"
 #include "gui/dialogs/MessageDialog.h"
 #include "gui/tools/UpDownArrows.h"
@@ -65,7 +66,7 @@ QListWidget *makeDrinkList(const char *name, QWidget *parent)
     return list;
 }
 
-// The weight and period pages ask for one number, its unit named beside it.
+// The weight and period m_pages ask for one number, its unit named beside it.
 QSpinBox *numberField(const char *name, int minimum, int maximum, QWidget *page)
 {
     auto *edit = new QSpinBox(page);
@@ -85,11 +86,15 @@ QLabel *unitLabel(const QString &text, const char *name, QWidget *page)
 
 } // namespace
 
-BacAssistantDialog::BacAssistantDialog(AppContext &ctx, MessageDialog &messages, QWidget *parent)
-    : SkinnedDialog(ctx.dialogs, parent)
-    , m_ctx(ctx)
+BacAssistantDialog::BacAssistantDialog(Database &database, PickList &drinks, const Options &options,
+                                       SoundEffects *sounds, DialogEnvironment &env, MessageDialog &messages,
+                                       QWidget *parent)
+    : SkinnedDialog(env, parent)
+    , m_database(database)
+    , m_options(options)
+    , m_sounds(sounds)
     , m_messages(messages)
-    , m_drinks(ctx.pickLists.bacDrinks)
+    , m_drinks(drinks)
 {
     setObjectName(QStringLiteral("Blutdialog"));
     setWindowTitle(QStringLiteral("BAC Assistant"));
@@ -97,93 +102,94 @@ BacAssistantDialog::BacAssistantDialog(AppContext &ctx, MessageDialog &messages,
     useFormFont();
     setClientSize(470, 440);
 
-    pages = new QStackedWidget(this);
-    pages->setObjectName(QStringLiteral("note"));
-    pages->setGeometry(16, 32, 414, 360); // clear of the frame's stripes at x 438
-    pages->addWidget(buildDrinksPage());
-    pages->addWidget(buildWeightPage());
-    pages->addWidget(buildPeriodPage());
-    pages->addWidget(buildResultPage());
+    m_pages = new QStackedWidget(this);
+    m_pages->setObjectName(QStringLiteral("note"));
+    m_pages->setGeometry(16, 32, 414, 360); // clear of the frame's stripes at x 438
+    m_pages->addWidget(buildDrinksPage());
+    m_pages->addWidget(buildWeightPage());
+    m_pages->addWidget(buildPeriodPage());
+    m_pages->addWidget(buildResultPage());
+    for (std::size_t i = 0; i < m_banner.size(); ++i)
+        m_banner[i]->setObjectName(QStringLiteral("banner%1").arg(i + 1));
 
-    backButton = formButton(QStringLiteral("<<< &Back"), "zurueckbutton", this, QRect(170, 402, 80, 25));
-    nextButton = formButton(QStringLiteral("&Next >>>"), "weiterbutton", this, QRect(256, 402, 80, 25));
-    okButton = formButton(QStringLiteral("Close"), "OkButton", this, QRect(350, 402, 80, 25));
-    connect(backButton, &QPushButton::clicked, this, &BacAssistantDialog::goBack);
-    connect(nextButton, &QPushButton::clicked, this, &BacAssistantDialog::goForward);
-    connect(okButton, &QPushButton::clicked, this, &QDialog::reject);
-    connect(pages, &QStackedWidget::currentChanged, this, &BacAssistantDialog::pageChanged);
+    m_backButton = formButton(QStringLiteral("<<< &Back"), "zurueckbutton", this, QRect(170, 402, 80, 25));
+    m_nextButton = formButton(QStringLiteral("&Next >>>"), "weiterbutton", this, QRect(256, 402, 80, 25));
+    m_okButton = formButton(QStringLiteral("Close"), "OkButton", this, QRect(350, 402, 80, 25));
+    connect(m_backButton, &QPushButton::clicked, this, &BacAssistantDialog::goBack);
+    connect(m_nextButton, &QPushButton::clicked, this, &BacAssistantDialog::goForward);
+    connect(m_okButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_pages, &QStackedWidget::currentChanged, this, &BacAssistantDialog::pageChanged);
 
     refillUnitList();
-    weightEdit->setValue(ctx.options.bacBodyWeight);
-    hoursEdit->setValue(ctx.options.bacHours);
-    SetBacRecipes(ctx.pickLists.bacDrinks, ReadRecipeEntries(ctx.database));
+    m_weightEdit->setValue(options.bacBodyWeight);
+    m_hoursEdit->setValue(options.bacHours);
+    SetBacRecipes(drinks, ReadRecipeEntries(database));
     syncDrinkList();
 }
 
 QWidget *BacAssistantDialog::buildDrinksPage()
 {
     auto *page = new QWidget;
-    banner[0] = picture(page, QRect(11, 0, kBannerWidth, kBannerHeight));
+    m_banner[0] = picture(page, QRect(11, 0, kBannerWidth, kBannerHeight));
 
     auto *available = new QLabel(QStringLiteral("A&vailable drinks:"), page);
     available->setGeometry(0, 68, 160, 14);
-    searchEdit = new QLineEdit(page);
-    searchEdit->setObjectName(QStringLiteral("Editfeld"));
-    searchEdit->setGeometry(0, 84, 160, 21);
-    available->setBuddy(searchEdit);
-    availableList = makeDrinkList("BlutListBox", page);
-    availableList->setGeometry(0, 108, 160, 19 * kItemHeight + 4);
+    m_searchEdit = new QLineEdit(page);
+    m_searchEdit->setObjectName(QStringLiteral("Editfeld"));
+    m_searchEdit->setGeometry(0, 84, 160, 21);
+    available->setBuddy(m_searchEdit);
+    m_availableList = makeDrinkList("BlutListBox", page);
+    m_availableList->setGeometry(0, 108, 160, 19 * kItemHeight + 4);
 
     auto *quantity = new QLabel(QStringLiteral("&Quantity:"), page);
     quantity->setGeometry(170, 140, 82, 14);
-    quantityEdit = new QLineEdit(QStringLiteral("1"), page);
-    quantityEdit->setObjectName(QStringLiteral("ZukaufEdit"));
-    quantityEdit->setMaxLength(4);
-    quantityEdit->setGeometry(170, 156, 50, 21);
-    quantity->setBuddy(quantityEdit);
-    quantityArrows = new UpDownArrows(page);
-    quantityArrows->setObjectName(QStringLiteral("UpdownButton"));
-    quantityArrows->setGeometry(220, 156, 16, 21);
-    unitCombo = new QComboBox(page);
-    unitCombo->setObjectName(QStringLiteral("combo"));
-    unitCombo->setGeometry(170, 182, 82, 21);
-    addButton = formButton(QStringLiteral("&Add"), "hinzubutton", page, QRect(170, 214, 82, 25));
-    removeButton = formButton(QStringLiteral("&Remove"), "entbutton", page, QRect(170, 244, 82, 25));
+    m_quantityEdit = new QLineEdit(QStringLiteral("1"), page);
+    m_quantityEdit->setObjectName(QStringLiteral("ZukaufEdit"));
+    m_quantityEdit->setMaxLength(4);
+    m_quantityEdit->setGeometry(170, 156, 50, 21);
+    quantity->setBuddy(m_quantityEdit);
+    m_quantityArrows = new UpDownArrows(page);
+    m_quantityArrows->setObjectName(QStringLiteral("UpdownButton"));
+    m_quantityArrows->setGeometry(220, 156, 16, 21);
+    m_unitCombo = new QComboBox(page);
+    m_unitCombo->setObjectName(QStringLiteral("combo"));
+    m_unitCombo->setGeometry(170, 182, 82, 21);
+    m_addButton = formButton(QStringLiteral("&Add"), "hinzubutton", page, QRect(170, 214, 82, 25));
+    m_removeButton = formButton(QStringLiteral("&Remove"), "entbutton", page, QRect(170, 244, 82, 25));
 
     auto *consumed = new QLabel(QStringLiteral("&Consumed drinks:"), page);
     consumed->setGeometry(262, 68, 152, 14);
-    consumedList = makeDrinkList("SuffListbox", page);
-    consumedList->setGeometry(262, 84, 152, 21 * kItemHeight + 3);
-    consumed->setBuddy(consumedList);
+    m_consumedList = makeDrinkList("SuffListbox", page);
+    m_consumedList->setGeometry(262, 84, 152, 21 * kItemHeight + 3);
+    consumed->setBuddy(m_consumedList);
 
-    connect(searchEdit, &QLineEdit::textChanged, this, &BacAssistantDialog::searchTextChanged);
-    connect(availableList, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
-        selectDrink(availableList->row(item));
-    });
-    connect(availableList, &QListWidget::itemDoubleClicked, this, &BacAssistantDialog::addDrink);
-    connect(consumedList, &QListWidget::itemDoubleClicked, this, &BacAssistantDialog::removeDrink);
-    connect(quantityEdit, &QLineEdit::textChanged, this, [this](const QString &text) {
+    connect(m_searchEdit, &QLineEdit::textChanged, this, &BacAssistantDialog::searchTextChanged);
+    connect(m_availableList, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem *item) { selectDrink(m_availableList->row(item)); });
+    connect(m_availableList, &QListWidget::itemDoubleClicked, this, &BacAssistantDialog::addDrink);
+    connect(m_consumedList, &QListWidget::itemDoubleClicked, this, &BacAssistantDialog::removeDrink);
+    connect(m_quantityEdit, &QLineEdit::textChanged, this, [this](const QString &text) {
         QString digits;
         for (QChar c : text)
             if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
                 digits += c;
         if (digits != text)
-            quantityEdit->setText(digits);
+            m_quantityEdit->setText(digits);
     });
-    connect(quantityEdit, &QLineEdit::returnPressed, this, &BacAssistantDialog::addDrink);
-    connect(quantityArrows, &UpDownArrows::stepped, this,
-            [this](int delta) { stepNumberField(quantityEdit, delta, 1, kMaxQuantity); });
-    connect(addButton, &QPushButton::clicked, this, &BacAssistantDialog::addDrink);
-    connect(removeButton, &QPushButton::clicked, this, &BacAssistantDialog::removeDrink);
+    connect(m_quantityEdit, &QLineEdit::returnPressed, this, &BacAssistantDialog::addDrink);
+    connect(m_quantityArrows, &UpDownArrows::stepped, this,
+            [this](int delta) { stepNumberField(m_quantityEdit, delta, 1, kMaxQuantity); });
+    connect(m_addButton, &QPushButton::clicked, this, &BacAssistantDialog::addDrink);
+    connect(m_removeButton, &QPushButton::clicked, this, &BacAssistantDialog::removeDrink);
     return page;
 }
 
 QWidget *BacAssistantDialog::buildWeightPage()
 {
     auto *page = new QWidget;
-    banner[2] = picture(page, QRect(11, 0, kBannerWidth, kBannerHeight));
-    weightEdit = numberField("GewichtEdit", 10, 300, page);
-    weightUnitLabel = unitLabel(QStringLiteral("kilograms"), "GewichtLabel", page);
+    m_banner[2] = picture(page, QRect(11, 0, kBannerWidth, kBannerHeight));
+    m_weightEdit = numberField("GewichtEdit", 10, 300, page);
+    m_weightUnitLabel = unitLabel(QStringLiteral("kilograms"), "GewichtLabel", page);
     wrappedText(QStringLiteral("Your body weight directly affects the amount of blood in your body and is essential "
                                "for calculating the blood alcohol content (BAC)."),
                 page, QRect(30, 150, 362, 60));
@@ -193,11 +199,12 @@ QWidget *BacAssistantDialog::buildWeightPage()
 QWidget *BacAssistantDialog::buildPeriodPage()
 {
     auto *page = new QWidget;
-    banner[1] = picture(page, QRect(11, 0, kBannerWidth, kBannerHeight));
-    hoursEdit = numberField("ZeitEdit", 0, 99, page);
-    hoursUnitLabel = unitLabel(QStringLiteral("hours"), "hpanel", page);
-    connect(hoursEdit, &QSpinBox::valueChanged, this,
-            [this](int hours) { hoursUnitLabel->setText(hours == 1 ? QStringLiteral("hour") : QStringLiteral("hours")); });
+    m_banner[1] = picture(page, QRect(11, 0, kBannerWidth, kBannerHeight));
+    m_hoursEdit = numberField("ZeitEdit", 0, 99, page);
+    m_hoursUnitLabel = unitLabel(QStringLiteral("hours"), "hpanel", page);
+    connect(m_hoursEdit, &QSpinBox::valueChanged, this, [this](int hours) {
+        m_hoursUnitLabel->setText(hours == 1 ? QStringLiteral("hour") : QStringLiteral("hours"));
+    });
     wrappedText(QStringLiteral("Enter the time period over which you have consumed the given quantity of drinks "
                                "(without a pause of more than two hours)."),
                 page, QRect(30, 140, 362, 45));
@@ -211,16 +218,16 @@ QWidget *BacAssistantDialog::buildPeriodPage()
 QWidget *BacAssistantDialog::buildResultPage()
 {
     auto *page = new QWidget;
-    banner[3] = picture(page, QRect(11, 0, kBannerWidth, kBannerHeight));
-    banner[4] = picture(page, QRect(11, 80, kWarningSize, kWarningSize));
-    resultLabel = new QLabel(page);
-    resultLabel->setObjectName(QStringLiteral("PromilleLabel"));
-    resultLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_banner[3] = picture(page, QRect(11, 0, kBannerWidth, kBannerHeight));
+    m_banner[4] = picture(page, QRect(11, 80, kWarningSize, kWarningSize));
+    m_resultLabel = new QLabel(page);
+    m_resultLabel->setObjectName(QStringLiteral("PromilleLabel"));
+    m_resultLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QFont big(QStringLiteral("Arial"));
     big.setPixelSize(30);
     big.setBold(true);
-    resultLabel->setFont(big);
-    resultLabel->setGeometry(150, 76, 110, 40);
+    m_resultLabel->setFont(big);
+    m_resultLabel->setGeometry(150, 76, 110, 40);
     auto *percent = new QLabel(QStringLiteral("percent"), page);
     percent->setGeometry(268, 92, 100, 20);
     wrappedText(QStringLiteral("The calculation is performed according to the Widmark-formula. Further information "
@@ -236,51 +243,51 @@ QWidget *BacAssistantDialog::buildResultPage()
 
 bool BacAssistantDialog::kilograms() const
 {
-    return m_ctx.options.kilograms != 0;
+    return m_options.kilograms != 0;
 }
 
 bool BacAssistantDialog::ounces() const
 {
-    return m_ctx.options.liquidUnitFactor == 4;
+    return m_options.liquidUnitFactor == 4;
 }
 
 void BacAssistantDialog::refillUnitList()
 {
-    const QSignalBlocker blocker(unitCombo);
-    unitCombo->clear();
-    unitCombo->addItem(QStringLiteral("glass(es)"));
-    unitCombo->addItem(ounces() ? QStringLiteral("oz.") : QStringLiteral("cl"));
-    unitCombo->setCurrentIndex(std::clamp(int(m_ctx.options.bacDrinkUnit), 0, 1));
+    const QSignalBlocker blocker(m_unitCombo);
+    m_unitCombo->clear();
+    m_unitCombo->addItem(QStringLiteral("glass(es)"));
+    m_unitCombo->addItem(ounces() ? QStringLiteral("oz.") : QStringLiteral("cl"));
+    m_unitCombo->setCurrentIndex(std::clamp(int(m_options.bacDrinkUnit), 0, 1));
 }
 
 void BacAssistantDialog::syncDrinkList()
 {
-    m_drinks.sync(availableList);
+    m_drinks.sync(m_availableList);
 }
 
 TypeAheadRoute BacAssistantDialog::typeAheadRoute()
 {
     TypeAheadRoute route;
     route.dialog = this;
-    route.field = searchEdit;
-    route.list = availableList;
-    route.alsoFrom = unitCombo;
+    route.field = m_searchEdit;
+    route.list = m_availableList;
+    route.alsoFrom = m_unitCombo;
     route.add = [this] { addDrink(); };
     return route;
 }
 
 void BacAssistantDialog::searchTextChanged(const QString &text)
 {
-    const int row = prefixRow(availableList, text);
+    const int row = prefixRow(m_availableList, text);
     if (row >= 0) {
-        availableList->setCurrentRow(row);
-        availableList->scrollToItem(availableList->item(row));
+        m_availableList->setCurrentRow(row);
+        m_availableList->scrollToItem(m_availableList->item(row));
     }
 }
 
 void BacAssistantDialog::selectDrink(int row)
 {
-    QListWidgetItem *item = availableList->item(row);
+    QListWidgetItem *item = m_availableList->item(row);
     if (!item)
         return;
     QString text = item->text();
@@ -288,27 +295,27 @@ void BacAssistantDialog::selectDrink(int row)
         text.chop(1);
     {
         // The clicked entry stays chosen even when an earlier one has the same name.
-        const QSignalBlocker blocker(searchEdit);
-        searchEdit->setText(text);
+        const QSignalBlocker blocker(m_searchEdit);
+        m_searchEdit->setText(text);
     }
-    searchEdit->setFocus();
-    searchEdit->selectAll();
+    m_searchEdit->setFocus();
+    m_searchEdit->selectAll();
 }
 
 void BacAssistantDialog::message(const char *text)
 {
     m_messages.inform(QString::fromLatin1(text), 2);
-    searchEdit->setFocus();
+    m_searchEdit->setFocus();
 }
 
 void BacAssistantDialog::addDrink()
 {
-    const int amount = NonNegativeNumber(toWindows1252(quantityEdit->text()));
+    const int amount = NonNegativeNumber(toWindows1252(m_quantityEdit->text()));
     if (amount <= 0) {
         message("Please choose a quantity between 1 and 9999.");
         return;
     }
-    const QListWidgetItem *drink = availableList->currentItem();
+    const QListWidgetItem *drink = m_availableList->currentItem();
     if (!drink) {
         message("You must first choose a drink from the left-hand list.");
         return;
@@ -316,10 +323,10 @@ void BacAssistantDialog::addDrink()
 
     bac::PortionRequest request;
     request.amount = amount;
-    request.glasses = unitCombo->currentIndex() <= 0;
+    request.glasses = m_unitCombo->currentIndex() <= 0;
     request.ounces = ounces();
-    request.decimalOunces = m_ctx.options.decimalOunces != 0;
-    const std::optional<BacDrink> poured = BacDrinkOf(m_ctx.database, drink->data(kEntryDataRole).toInt());
+    request.decimalOunces = m_options.decimalOunces != 0;
+    const std::optional<BacDrink> poured = BacDrinkOf(m_database, drink->data(kEntryDataRole).toInt());
     if (!poured) {
         // The entry's record has gone since the list was filled.
         message("You must first choose a drink from the left-hand list.");
@@ -335,43 +342,43 @@ void BacAssistantDialog::addDrink()
         return;
     }
     m_total += portion->grams;
-    consumedList->addItem(makeItem(fromWindows1252(portion->label) + drink->text(), portion->grams));
-    searchEdit->setFocus();
+    m_consumedList->addItem(makeItem(fromWindows1252(portion->label) + drink->text(), portion->grams));
+    m_searchEdit->setFocus();
 }
 
 void BacAssistantDialog::removeDrink()
 {
-    const int row = consumedList->currentRow();
+    const int row = m_consumedList->currentRow();
     if (row < 0) {
         message("You must first choose a drink from the right-hand list.");
         return;
     }
-    m_total -= consumedList->item(row)->data(kEntryDataRole).toInt();
-    delete consumedList->takeItem(row);
-    if (consumedList->count() > 0)
-        consumedList->setCurrentRow(std::max(row - 1, 0));
-    searchEdit->setFocus();
+    m_total -= m_consumedList->item(row)->data(kEntryDataRole).toInt();
+    delete m_consumedList->takeItem(row);
+    if (m_consumedList->count() > 0)
+        m_consumedList->setCurrentRow(std::max(row - 1, 0));
+    m_searchEdit->setFocus();
 }
 
 void BacAssistantDialog::goToPage(int page)
 {
-    pages->setCurrentIndex(page);
-    backButton->setEnabled(page != DrinksPage);
+    m_pages->setCurrentIndex(page);
+    m_backButton->setEnabled(page != DrinksPage);
     if (page == DrinksPage)
-        searchEdit->setFocus();
+        m_searchEdit->setFocus();
 }
 
 void BacAssistantDialog::goForward()
 {
-    const int page = pages->currentIndex();
+    const int page = m_pages->currentIndex();
     if (page == WeightPage) {
-        m_weight = bac::BodyWeightKilograms(weightEdit->value(), kilograms());
+        m_weight = bac::BodyWeightKilograms(m_weightEdit->value(), kilograms());
         if (m_weight == 0)
             return;
     } else if (page == PeriodPage) {
-        const double result = bac::Bac(m_total, m_weight, hoursEdit->value());
-        resultLabel->setText(fromWindows1252(bac::FormatBac(result)));
-        nextButton->setEnabled(false);
+        const double result = bac::Bac(m_total, m_weight, m_hoursEdit->value());
+        m_resultLabel->setText(fromWindows1252(bac::FormatBac(result)));
+        m_nextButton->setEnabled(false);
     }
     if (page < ResultPage)
         goToPage(page + 1);
@@ -379,30 +386,30 @@ void BacAssistantDialog::goForward()
 
 void BacAssistantDialog::goBack()
 {
-    const int page = pages->currentIndex();
+    const int page = m_pages->currentIndex();
     if (page == ResultPage) {
-        if (m_ctx.sounds)
-            m_ctx.sounds->stopAll();
+        if (m_sounds)
+            m_sounds->stopAll();
         goToPage(DrinksPage);
     } else if (page > DrinksPage) {
         goToPage(page - 1);
     }
-    nextButton->setEnabled(true);
+    m_nextButton->setEnabled(true);
 }
 
 void BacAssistantDialog::pageChanged(int page)
 {
     update();
-    SoundEffects *sounds = m_ctx.sounds;
-    const SoundSwitches switches{m_ctx.options.sounds != 0, m_ctx.options.voice != 0};
+    SoundEffects *sounds = m_sounds;
+    const SoundSwitches switches{m_options.sounds != 0, m_options.voice != 0};
     if (page == ResultPage) {
         m_resultReached = true;
         if (!sounds)
             return;
-        if (consumedList->count() == 0)
+        if (m_consumedList->count() == 0)
             sounds->play(true, bac::kNothingConsumedClip, switches);
         else {
-            const std::vector<int> clips = bac::SpokenResult(toWindows1252(resultLabel->text()));
+            const std::vector<int> clips = bac::SpokenResult(toWindows1252(m_resultLabel->text()));
             sounds->playSequence(QList<int>(clips.begin(), clips.end()), switches);
         }
         return;
@@ -413,20 +420,20 @@ void BacAssistantDialog::pageChanged(int page)
 
 void BacAssistantDialog::loadPictures()
 {
-    const QString dir = m_ctx.dialogs.dataDirectory;
-    for (std::size_t i = 0; i < banner.size(); ++i) {
+    const QString dir = environment().dataDirectory;
+    for (std::size_t i = 0; i < m_banner.size(); ++i) {
         // A missing picture leaves its place empty.
         const QPixmap pixmap(dir + QStringLiteral("b%1.bmp").arg(i + 1));
         if (pixmap.isNull())
-            banner[i]->clear();
+            m_banner[i]->clear();
         else
-            banner[i]->setPixmap(pixmap);
+            m_banner[i]->setPixmap(pixmap);
     }
 }
 
 void BacAssistantDialog::releasePictures()
 {
-    for (QLabel *label : banner)
+    for (QLabel *label : m_banner)
         label->clear();
 }
 
@@ -436,50 +443,50 @@ void BacAssistantDialog::showEvent(QShowEvent *event)
     syncDrinkList();
     SkinnedDialog::showEvent(event);
     m_resultReached = false;
-    consumedList->clear();
-    quantityEdit->setText(QStringLiteral("1"));
+    m_consumedList->clear();
+    m_quantityEdit->setText(QStringLiteral("1"));
     m_total = 0;
     {
-        const QSignalBlocker blocker(pages);
-        pages->setCurrentIndex(DrinksPage);
+        const QSignalBlocker blocker(m_pages);
+        m_pages->setCurrentIndex(DrinksPage);
     }
-    backButton->setEnabled(false);
-    nextButton->setEnabled(true);
+    m_backButton->setEnabled(false);
+    m_nextButton->setEnabled(true);
     {
-        const QSignalBlocker blocker(searchEdit);
-        searchEdit->clear();
+        const QSignalBlocker blocker(m_searchEdit);
+        m_searchEdit->clear();
     }
-    availableList->setCurrentRow(availableList->count() > 0 ? 0 : -1);
-    if (availableList->count() > 0)
-        availableList->scrollToTop();
-    searchEdit->setFocus();
+    m_availableList->setCurrentRow(m_availableList->count() > 0 ? 0 : -1);
+    if (m_availableList->count() > 0)
+        m_availableList->scrollToTop();
+    m_searchEdit->setFocus();
     pageChanged(DrinksPage);
-    weightEdit->setValue(kilograms() ? 70 : 150);
-    weightUnitLabel->setText(kilograms() ? QStringLiteral("kilograms") : QStringLiteral("pounds"));
+    m_weightEdit->setValue(kilograms() ? 70 : 150);
+    m_weightUnitLabel->setText(kilograms() ? QStringLiteral("kilograms") : QStringLiteral("pounds"));
     addStartGlass();
 }
 
 void BacAssistantDialog::addStartGlass()
 {
     const int record = std::exchange(m_startRecord, 0);
-    for (int row = 0; record > 0 && row < availableList->count(); ++row) {
-        if (availableList->item(row)->data(kEntryDataRole).toInt() != record)
+    for (int row = 0; record > 0 && row < m_availableList->count(); ++row) {
+        if (m_availableList->item(row)->data(kEntryDataRole).toInt() != record)
             continue;
-        availableList->setCurrentRow(row);
-        availableList->scrollToItem(availableList->currentItem());
+        m_availableList->setCurrentRow(row);
+        m_availableList->scrollToItem(m_availableList->currentItem());
         // One glass, whatever unit the list shows; the unit stays for the user's own entries.
-        const int unit = unitCombo->currentIndex();
-        unitCombo->setCurrentIndex(0);
+        const int unit = m_unitCombo->currentIndex();
+        m_unitCombo->setCurrentIndex(0);
         addDrink();
-        unitCombo->setCurrentIndex(unit);
+        m_unitCombo->setCurrentIndex(unit);
         return;
     }
 }
 
 void BacAssistantDialog::hideEvent(QHideEvent *event)
 {
-    if (m_ctx.sounds)
-        m_ctx.sounds->stopAll();
+    if (m_sounds)
+        m_sounds->stopAll();
     releasePictures();
     SkinnedDialog::hideEvent(event);
 }

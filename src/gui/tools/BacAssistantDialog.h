@@ -17,7 +17,11 @@ class QStackedWidget;
 
 namespace tarvo {
 
-struct AppContext;
+class Database;
+struct DialogEnvironment;
+struct Options;
+class PickList;
+class SoundEffects;
 class MessageDialog;
 class UpDownArrows;
 
@@ -32,7 +36,8 @@ public:
     // Puts every recipe of RE into the program's drink list (whose
     // ingredient entries come from the pick-list refresh) and shows it; sets
     // unit, weight and period from the options.
-    BacAssistantDialog(AppContext &ctx, MessageDialog &messages, QWidget *parent = nullptr);
+    BacAssistantDialog(Database &database, PickList &drinks, const Options &options, SoundEffects *sounds,
+                       DialogEnvironment &env, MessageDialog &messages, QWidget *parent = nullptr);
 
     // Shows the program's drink list as it is now (also done at every showing).
     void syncDrinkList();
@@ -54,25 +59,6 @@ public:
     // Total grams of alcohol consumed.
     double total() const { return m_total; }
 
-    QStackedWidget *pages = nullptr;
-    std::array<QLabel *, 5> banner{}; // b1..b5
-    QLineEdit *searchEdit = nullptr;
-    QListWidget *availableList = nullptr;
-    QLineEdit *quantityEdit = nullptr;
-    UpDownArrows *quantityArrows = nullptr;
-    QComboBox *unitCombo = nullptr;
-    QPushButton *addButton = nullptr;
-    QPushButton *removeButton = nullptr;
-    QListWidget *consumedList = nullptr;
-    QSpinBox *weightEdit = nullptr;
-    QLabel *weightUnitLabel = nullptr;
-    QSpinBox *hoursEdit = nullptr;
-    QLabel *hoursUnitLabel = nullptr;
-    QLabel *resultLabel = nullptr;
-    QPushButton *okButton = nullptr;
-    QPushButton *backButton = nullptr;
-    QPushButton *nextButton = nullptr;
-
 protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
@@ -93,7 +79,28 @@ private:
     bool kilograms() const;
     bool ounces() const;
 
-    AppContext &m_ctx;
+    QStackedWidget *m_pages = nullptr;
+    std::array<QLabel *, 5> m_banner{}; // b1..b5
+    QLineEdit *m_searchEdit = nullptr;
+    QListWidget *m_availableList = nullptr;
+    QLineEdit *m_quantityEdit = nullptr;
+    UpDownArrows *m_quantityArrows = nullptr;
+    QComboBox *m_unitCombo = nullptr;
+    QPushButton *m_addButton = nullptr;
+    QPushButton *m_removeButton = nullptr;
+    QListWidget *m_consumedList = nullptr;
+    QSpinBox *m_weightEdit = nullptr;
+    QLabel *m_weightUnitLabel = nullptr;
+    QSpinBox *m_hoursEdit = nullptr;
+    QLabel *m_hoursUnitLabel = nullptr;
+    QLabel *m_resultLabel = nullptr;
+    QPushButton *m_okButton = nullptr;
+    QPushButton *m_backButton = nullptr;
+    QPushButton *m_nextButton = nullptr;
+
+    Database &m_database;
+    const Options &m_options;
+    SoundEffects *m_sounds;
     MessageDialog &m_messages;
     double m_total = 0;
     int m_weight = 0;         // kilograms, from the weight page

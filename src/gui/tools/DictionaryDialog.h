@@ -7,13 +7,15 @@
 
 class QLabel;
 class QListWidget;
-class QMenu;
 class QPushButton;
 class QTabWidget;
 
 namespace tarvo {
 
-struct AppContext;
+class Database;
+struct DialogEnvironment;
+struct DirectorySet;
+struct Options;
 class MessageDialog;
 
 // The barman's dictionary: technical terms from BA, ingredients from ZU and
@@ -23,41 +25,34 @@ class DictionaryDialog : public SkinnedDialog {
     Q_OBJECT
 public:
     // Loads the term list from BA (into the program's pick lists).
-    DictionaryDialog(AppContext &ctx, MessageDialog &messages, QWidget *parent = nullptr);
-
-    QTabWidget *tabs = nullptr;
-    QListWidget *termList = nullptr;
-    QLabel *termPicture = nullptr;
-    QLabel *termLabel = nullptr;
-    InfoMemo *termMemo = nullptr;
-    QListWidget *ingredientList = nullptr;
-    QLabel *nameLabel = nullptr;
-    QLabel *alcoholLabel = nullptr;
-    InfoMemo *textMemo = nullptr;
-    QListWidget *garnishList = nullptr;
-    QLabel *garnishPicture = nullptr;
-    QLabel *garnishLabel = nullptr;
-    InfoMemo *garnishMemo = nullptr;
-    QMenu *contextMenu = nullptr;
-    QAction *copyAction = nullptr;
-    QPushButton *okButton = nullptr;
+    DictionaryDialog(Database &database, PickList &terms, const PickList &ingredients, const PickList &garnishes,
+                     const DirectorySet &dirs, const Options &options, DialogEnvironment &env, MessageDialog &messages,
+                     QWidget *parent = nullptr);
 
     // The text the "Clipboard" item copies from the page shown.
     std::string clipboardText() const;
 
 protected:
     void showEvent(QShowEvent *event) override;
-    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     QWidget *makePage(const QString &caption, QListWidget *&list);
     void termListClicked();
     void ingredientListClicked();
     void garnishListClicked();
-    void copyEntry();
 
-    AppContext &m_ctx;
-    MessageDialog &m_messages;
+    QTabWidget *m_tabs = nullptr;
+    QListWidget *m_termList = nullptr;
+    QListWidget *m_ingredientList = nullptr;
+    QLabel *m_nameLabel = nullptr;
+    QLabel *m_alcoholLabel = nullptr;
+    InfoMemo *m_textMemo = nullptr;
+    QListWidget *m_garnishList = nullptr;
+    QPushButton *m_okButton = nullptr;
+
+    Database &m_database;
+    const DirectorySet &m_dirs;
+    const Options &m_options;
     PickListBinding m_terms;
     PickListBinding m_ingredients;
     PickListBinding m_garnishes;

@@ -10,26 +10,30 @@ class QPushButton;
 
 namespace tarvo {
 
-struct AppContext;
+class Database;
+struct DialogEnvironment;
+struct DirectorySet;
 
 // The small window for one dictionary term or one garnish, opened from a
 // marked word or the garnish line of the recipe view.
 class EntryInfoBox : public SkinnedDialog {
     Q_OBJECT
 public:
-    explicit EntryInfoBox(AppContext &ctx, QWidget *parent = nullptr);
+    explicit EntryInfoBox(Database &database, const DirectorySet &dirs, DialogEnvironment &env,
+                          QWidget *parent = nullptr);
 
     // Fills the window from BA (a term, caption "Barman's Dictionary") or DE (a
     // garnish, caption "Garnish") record `record`, without showing it.
     void load(EntryKind kind, int record);
 
-    QLabel *pictureLabel = nullptr;
-    QLabel *nameLabel = nullptr;
-    InfoMemo *textMemo = nullptr;
-    QPushButton *okButton = nullptr;
-
 private:
-    AppContext &m_ctx;
+    QLabel *m_pictureLabel = nullptr;
+    QLabel *m_nameLabel = nullptr;
+    InfoMemo *m_textMemo = nullptr;
+    QPushButton *m_okButton = nullptr;
+
+    Database &m_database;
+    const DirectorySet &m_dirs;
     EntryInfoView m_view;
 };
 

@@ -4,6 +4,7 @@
 #include "gui/app/Windows1252.h"
 #include "gui/dialogs/MessageDialog.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
@@ -99,6 +100,17 @@ void EntryInfoView::show(const std::string &heading, const std::string &text, co
     m_memo->showText(text);
 }
 
+IngredientInfoView::IngredientInfoView(QWidget *parent, const QRect &area)
+    : m_name(makeHeading(parent, "Namelabel"))
+    , m_alcohol(makeLine(parent, "Prozentlabel"))
+    , m_memo(new InfoMemo(parent))
+{
+    m_name->setGeometry(area.left(), area.top(), area.width(), 24);
+    m_alcohol->setGeometry(area.left(), area.top() + 26, area.width(), 18);
+    m_memo->setObjectName(QStringLiteral("Ausgabememo"));
+    m_memo->setGeometry(area.left(), area.top() + 48, area.width(), area.height() - 48);
+}
+
 void IngredientInfoView::show(const IngredientInfo &info, bool percent)
 {
     m_info = info;
@@ -121,6 +133,18 @@ void copyToClipboard(const std::string &text, MessageDialog &messages)
 {
     QGuiApplication::clipboard()->setText(fromWindows1252(text));
     messages.inform(fromWindows1252(kClipboardMessage));
+}
+
+QAction *addCopyItem(QWidget &window, const QString &caption, std::function<std::string()> text,
+                     MessageDialog &messages)
+{
+    auto *copy = new QAction(caption, &window);
+    copy->setObjectName(QStringLiteral("copyAction"));
+    window.setContextMenuPolicy(Qt::ActionsContextMenu);
+    window.addAction(copy);
+    QObject::connect(copy, &QAction::triggered, &window,
+                     [text = std::move(text), &messages] { copyToClipboard(text(), messages); });
+    return copy;
 }
 
 QLabel *makeHeading(QWidget *parent, const char *name)

@@ -5,9 +5,12 @@
 
 #include <QPlainTextEdit>
 
+#include <functional>
 #include <string>
 
+class QAction;
 class QLabel;
+class QRect;
 
 namespace tarvo {
 
@@ -52,6 +55,7 @@ public:
     EntryInfoView(QLabel *picture, QLabel *heading, InfoMemo *memo)
         : m_picture(picture), m_heading(heading), m_memo(memo) {}
 
+    InfoMemo *memo() const { return m_memo; }
     // `heading` is what the window shows as the entry's name.
     void show(const std::string &heading, const std::string &text, const std::string &picturePath);
     std::string clipboardText() const { return EntryClipboardText(m_name, m_text); }
@@ -70,6 +74,11 @@ public:
     IngredientInfoView() = default;
     IngredientInfoView(QLabel *name, QLabel *alcohol, InfoMemo *memo)
         : m_name(name), m_alcohol(alcohol), m_memo(memo) {}
+    // Makes its heading "Namelabel", line "Prozentlabel" and memo
+    // "Ausgabememo" in a column of `parent` filling `area`.
+    IngredientInfoView(QWidget *parent, const QRect &area);
+
+    InfoMemo *memo() const { return m_memo; }
 
     void show(const IngredientInfo &info, bool percent);
     void clear();
@@ -85,6 +94,10 @@ private:
 
 // Puts `text` on the clipboard and says so in the message box.
 void copyToClipboard(const std::string &text, MessageDialog &messages);
+// Gives `window` a context menu of one item, `caption` (object name
+// "copyAction"), that copies what `text` returns.
+QAction *addCopyItem(QWidget &window, const QString &caption, std::function<std::string()> text,
+                     MessageDialog &messages);
 
 // Labels and fonts shared by the information windows.
 QLabel *makeHeading(QWidget *parent, const char *name);

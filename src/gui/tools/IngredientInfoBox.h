@@ -5,40 +5,33 @@
 #include "gui/tools/InfoWidgets.h"
 
 class QLabel;
-class QMenu;
 class QPushButton;
 
 namespace tarvo {
 
-struct AppContext;
+class Database;
+struct DialogEnvironment;
+struct Options;
 class MessageDialog;
 
 // Information on one ingredient: name, alcohol and comment.
 class IngredientInfoBox : public SkinnedDialog {
     Q_OBJECT
 public:
-    IngredientInfoBox(AppContext &ctx, MessageDialog &messages, QWidget *parent = nullptr);
+    IngredientInfoBox(Database &database, const Options &options, DialogEnvironment &env, MessageDialog &messages,
+                      QWidget *parent = nullptr);
 
     // Fills the window for ingredient `code`; false (nothing changed) when
     // ZU has no such ingredient.
     bool load(int code);
 
-    QLabel *nameLabel = nullptr;
-    QLabel *alcoholLabel = nullptr;
-    InfoMemo *textMemo = nullptr;
-    QMenu *contextMenu = nullptr;
-    QAction *copyAction = nullptr;
-    QPushButton *okButton = nullptr;
-
     std::string clipboardText() const { return m_view.clipboardText(); }
 
-protected:
-    void contextMenuEvent(QContextMenuEvent *event) override;
-
 private:
-    AppContext &m_ctx;
-    MessageDialog &m_messages;
+    Database &m_database;
+    const Options &m_options;
     IngredientInfoView m_view;
+    QPushButton *m_okButton = nullptr;
 };
 
 } // namespace tarvo

@@ -1,22 +1,20 @@
 // Information on several ingredients: a list and the selected one's details.
 #include "gui/tools/IngredientsInfoDialog.h"
 
+#include "core/config/Options.h"
 #include "core/quantity/Quantity.h"
-#include "gui/app/AppContext.h"
+#include "core/records/Database.h"
 #include "gui/app/PickListBinding.h"
 
-#include <QContextMenuEvent>
-#include <QLabel>
 #include <QListWidget>
-#include <QMenu>
-#include <QPushButton>
 
 namespace tarvo {
 
-IngredientsInfoDialog::IngredientsInfoDialog(AppContext &ctx, MessageDialog &messages, QWidget *parent)
-    : SkinnedDialog(ctx.dialogs, parent)
-    , m_ctx(ctx)
-    , m_messages(messages)
+IngredientsInfoDialog::IngredientsInfoDialog(Database &database, const Options &options, DialogEnvironment &env,
+                                             MessageDialog &messages, QWidget *parent)
+    : SkinnedDialog(env, parent)
+    , m_database(database)
+    , m_options(options)
 {
     setObjectName(QStringLiteral("ZutateninfoDialog"));
     setWindowTitle(QStringLiteral("Ingredients info"));
@@ -24,59 +22,45 @@ IngredientsInfoDialog::IngredientsInfoDialog(AppContext &ctx, MessageDialog &mes
     useFormFont();
     setClientSize(520, 300);
 
-    ingredientList = new QListWidget(this);
-    ingredientList->setObjectName(QStringLiteral("HListbox"));
-    ingredientList->setGeometry(16, 33, 170, 250);
-    nameLabel = makeHeading(this, "Namelabel");
-    nameLabel->setGeometry(198, 33, 282, 24);
-    alcoholLabel = makeLine(this, "Prozentlabel");
-    alcoholLabel->setGeometry(198, 59, 282, 18);
-    textMemo = new InfoMemo(this);
-    textMemo->setObjectName(QStringLiteral("Ausgabememo"));
-    textMemo->setGeometry(198, 81, 282, 169);
-    okButton = addOkButton(QRect(405, 258, 75, 25));
-    textMemo->setFocusTarget(ingredientList);
-    textMemo->measureCapacity();
-
-    contextMenu = new QMenu(this);
-    copyAction = contextMenu->addAction(QStringLiteral("Copy to Clipboard"));
-    connect(copyAction, &QAction::triggered, this, [this] { copyToClipboard(clipboardText(), m_messages); });
-    connect(ingredientList, &QListWidget::currentRowChanged, this, &IngredientsInfoDialog::ingredientListClicked);
-    m_view = IngredientInfoView(nameLabel, alcoholLabel, textMemo);
+    m_ingredientList = new QListWidget(this);
+    m_ingredientList->setObjectName(QStringLiteral("HListbox"));
+    m_ingredientList->setGeometry(16, 33, 170, 250);
+    m_view = IngredientInfoView(this, QRect(198, 33, 282, 217));
+    addOkButton(QRect(405, 258, 75, 25));
+    m_view.memo()->setFocusTarget(m_ingredientList);
+    m_view.memo()->measureCapacity();
+    addCopyItem(
+        *this, QStringLiteral("Copy to Clipboard"), [this] { return clipboardText(); }, messages);
+    connect(m_ingredientList, &QListWidget::currentRowChanged, this, &IngredientsInfoDialog::ingredientListClicked);
 }
 
 void IngredientsInfoDialog::setEntries(const std::vector<PickEntry> &entries)
 {
-    const QSignalBlocker quiet(ingredientList);
-    fillListWidget(ingredientList, entries);
+    const QSignalBlocker quiet(m_ingredientList);
+    fillListWidget(m_ingredientList, entries);
 }
 
 void IngredientsInfoDialog::showEvent(QShowEvent *event)
 {
     SkinnedDialog::showEvent(event);
     {
-        const QSignalBlocker quiet(ingredientList);
-        ingredientList->setCurrentRow(ingredientList->count() > 0 ? 0 : -1);
+        const QSignalBlocker quiet(m_ingredientList);
+        m_ingredientList->setCurrentRow(m_ingredientList->count() > 0 ? 0 : -1);
     }
     ingredientListClicked();
-    ingredientList->setFocus(Qt::OtherFocusReason);
+    m_ingredientList->setFocus(Qt::OtherFocusReason);
 }
 
 void IngredientsInfoDialog::ingredientListClicked()
 {
     // A recipe without ingredients leaves nothing to show.
-    const std::optional<IngredientInfo> info =
-        ingredientList->currentRow() >= 0 ? ReadIngredientInfo(m_ctx.database, entryData(ingredientList, ingredientList->currentRow()))
-                                    : std::nullopt;
+    const std::optional<IngredientInfo> info = m_ingredientList->currentRow() >= 0
+        ? ReadIngredientInfo(m_database, entryData(m_ingredientList, m_ingredientList->currentRow()))
+        : std::nullopt;
     if (info)
-        m_view.show(*info, m_ctx.options.alcoholUnit == kAlcoholPercent);
+        m_view.show(*info, m_options.alcoholUnit == kAlcoholPercent);
     else
         m_view.clear();
-}
-
-void IngredientsInfoDialog::contextMenuEvent(QContextMenuEvent *event)
-{
-    contextMenu->exec(event->globalPos());
 }
 
 } // namespace tarvo

@@ -9,12 +9,13 @@
 
 class QLabel;
 class QListWidget;
-class QMenu;
 class QPushButton;
 
 namespace tarvo {
 
-struct AppContext;
+class Database;
+struct DialogEnvironment;
+struct Options;
 class MessageDialog;
 
 // Information on several ingredients: a list filled by the caller (the
@@ -23,30 +24,23 @@ class MessageDialog;
 class IngredientsInfoDialog : public SkinnedDialog {
     Q_OBJECT
 public:
-    IngredientsInfoDialog(AppContext &ctx, MessageDialog &messages, QWidget *parent = nullptr);
+    IngredientsInfoDialog(Database &database, const Options &options, DialogEnvironment &env, MessageDialog &messages,
+                          QWidget *parent = nullptr);
 
     // Replaces the list: names carrying ingredient codes, in this order.
     void setEntries(const std::vector<PickEntry> &entries);
     // The text the "Copy to Clipboard" item copies.
     std::string clipboardText() const { return m_view.clipboardText(); }
 
-    QListWidget *ingredientList = nullptr;
-    QLabel *nameLabel = nullptr;
-    QLabel *alcoholLabel = nullptr;
-    InfoMemo *textMemo = nullptr;
-    QMenu *contextMenu = nullptr;
-    QAction *copyAction = nullptr;
-    QPushButton *okButton = nullptr;
-
 protected:
     void showEvent(QShowEvent *event) override;
-    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     void ingredientListClicked();
 
-    AppContext &m_ctx;
-    MessageDialog &m_messages;
+    QListWidget *m_ingredientList = nullptr;
+    Database &m_database;
+    const Options &m_options;
     IngredientInfoView m_view;
 };
 

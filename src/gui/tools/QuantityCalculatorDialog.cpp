@@ -1,11 +1,11 @@
 // The quantity calculator dialog: amount, units, the scaled lines and copying them.
 #include "gui/tools/QuantityCalculatorDialog.h"
 
+#include "core/config/Options.h"
 #include "core/records/Database.h"
 #include "core/rules/RecipeIngredients.h"
-#include "gui/app/AppContext.h"
-#include "gui/app/Windows1252.h"
 #include "gui/app/Sound.h"
+#include "gui/app/Windows1252.h"
 #include "gui/dialogs/MessageDialog.h"
 #include "gui/tools/UpDownArrows.h"
 
@@ -47,9 +47,12 @@ QGroupBox *radioGroup(QWidget *parent, const char *title, QRadioButton **buttons
 
 } // namespace
 
-QuantityCalculatorDialog::QuantityCalculatorDialog(AppContext &ctx, MessageDialog &messages, QWidget *parent)
-    : SkinnedDialog(ctx.dialogs, parent)
-    , m_ctx(ctx)
+QuantityCalculatorDialog::QuantityCalculatorDialog(Database &database, const Options &options, SoundEffects *sounds,
+                                                   DialogEnvironment &env, MessageDialog &messages, QWidget *parent)
+    : SkinnedDialog(env, parent)
+    , m_database(database)
+    , m_options(options)
+    , m_sounds(sounds)
     , m_messages(messages)
 {
     setObjectName(QStringLiteral("MengeDialog"));
@@ -58,78 +61,80 @@ QuantityCalculatorDialog::QuantityCalculatorDialog(AppContext &ctx, MessageDialo
     useFormFont();
     setClientSize(470, 330);
 
-    amountGroup = new QGroupBox(QStringLiteral("&Quantity"), this);
-    amountGroup->setGeometry(16, 32, 130, 52);
-    amountEdit = new QLineEdit(QStringLiteral("1"), amountGroup);
-    amountEdit->setObjectName(QStringLiteral("MengeEdit"));
-    amountEdit->setMaxLength(4);
-    amountEdit->setGeometry(12, 20, 60, 22);
-    amountArrows = new UpDownArrows(amountGroup);
-    amountArrows->setObjectName(QStringLiteral("UpDown1"));
-    amountArrows->setGeometry(72, 20, 16, 22);
+    m_amountGroup = new QGroupBox(QStringLiteral("&Quantity"), this);
+    m_amountGroup->setGeometry(16, 32, 130, 52);
+    m_amountEdit = new QLineEdit(QStringLiteral("1"), m_amountGroup);
+    m_amountEdit->setObjectName(QStringLiteral("MengeEdit"));
+    m_amountEdit->setMaxLength(4);
+    m_amountEdit->setGeometry(12, 20, 60, 22);
+    m_amountArrows = new UpDownArrows(m_amountGroup);
+    m_amountArrows->setObjectName(QStringLiteral("UpDown1"));
+    m_amountArrows->setGeometry(72, 20, 16, 22);
 
-    QGroupBox *measure = radioGroup(this, "&Measure unit", inputUnitButtons.data(), kInputUnits);
+    QGroupBox *measure = radioGroup(this, "&Measure unit", m_inputUnitButtons.data(), kInputUnits);
     measure->setGeometry(16, 92, 130, 110);
-    QGroupBox *display = radioGroup(this, "&Display in", outputUnitButtons.data(), kOutputUnits);
+    QGroupBox *display = radioGroup(this, "&Display in", m_outputUnitButtons.data(), kOutputUnits);
     display->setGeometry(16, 210, 130, 88);
     for (int i = 0; i < kInputUnits; ++i)
-        inputUnitButtons[i]->setObjectName(QStringLiteral("MU%1").arg(i + 1));
+        m_inputUnitButtons[i]->setObjectName(QStringLiteral("MU%1").arg(i + 1));
     for (int i = 0; i < kOutputUnits; ++i)
-        outputUnitButtons[i]->setObjectName(QStringLiteral("ausg%1").arg(i + 1));
+        m_outputUnitButtons[i]->setObjectName(QStringLiteral("ausg%1").arg(i + 1));
 
-    nameLabel = new QLabel(this);
-    nameLabel->setObjectName(QStringLiteral("Namelabel"));
-    nameLabel->setTextFormat(Qt::PlainText);
+    m_nameLabel = new QLabel(this);
+    m_nameLabel->setObjectName(QStringLiteral("Namelabel"));
+    m_nameLabel->setTextFormat(Qt::PlainText);
     QFont bold = font();
     bold.setBold(true);
     bold.setPixelSize(13);
-    nameLabel->setFont(bold);
-    nameLabel->setGeometry(158, 34, 270, 20);
+    m_nameLabel->setFont(bold);
+    m_nameLabel->setGeometry(158, 34, 270, 20);
 
-    textMemo = new QPlainTextEdit(this);
-    textMemo->setObjectName(QStringLiteral("Ausgabememo"));
-    textMemo->setReadOnly(true);
-    textMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
-    textMemo->setGeometry(158, 58, 270, 226);
-    textMemo->installEventFilter(this);
+    m_textMemo = new QPlainTextEdit(this);
+    m_textMemo->setObjectName(QStringLiteral("Ausgabememo"));
+    m_textMemo->setReadOnly(true);
+    m_textMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_textMemo->setGeometry(158, 58, 270, 226);
+    m_textMemo->installEventFilter(this);
 
-    okButton = addOkButton(QRect(353, 292, 75, 25));
+    m_okButton = addOkButton(QRect(353, 292, 75, 25));
 
-    linesMenu = new QMenu(this);
-    copyAction = linesMenu->addAction(QStringLiteral("Clipboard"));
-    connect(copyAction, &QAction::triggered, this, &QuantityCalculatorDialog::copyLines);
-    for (QWidget *w : {static_cast<QWidget *>(this), static_cast<QWidget *>(textMemo)}) {
+    m_linesMenu = new QMenu(this);
+    m_copyAction = m_linesMenu->addAction(QStringLiteral("Clipboard"));
+    m_copyAction->setObjectName(QStringLiteral("copyAction"));
+    connect(m_copyAction, &QAction::triggered, this, &QuantityCalculatorDialog::copyLines);
+    for (QWidget *w : {static_cast<QWidget *>(this), static_cast<QWidget *>(m_textMemo)}) {
         w->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(w, &QWidget::customContextMenuRequested, this,
-                [this, w](const QPoint &at) { linesMenu->popup(w->mapToGlobal(at)); });
+                [this, w](const QPoint &at) { m_linesMenu->popup(w->mapToGlobal(at)); });
     }
 
-    connect(amountEdit, &QLineEdit::textChanged, this, &QuantityCalculatorDialog::amountChanged);
-    connect(amountArrows, &UpDownArrows::stepped, this, [this](int delta) { stepNumberField(amountEdit, delta, 1, kMaxAmount); });
-    for (QRadioButton *b : inputUnitButtons)
+    connect(m_amountEdit, &QLineEdit::textChanged, this, &QuantityCalculatorDialog::amountChanged);
+    connect(m_amountArrows, &UpDownArrows::stepped, this,
+            [this](int delta) { stepNumberField(m_amountEdit, delta, 1, kMaxAmount); });
+    for (QRadioButton *b : m_inputUnitButtons)
         connect(b, &QRadioButton::clicked, this, &QuantityCalculatorDialog::compute);
-    for (QRadioButton *b : outputUnitButtons)
+    for (QRadioButton *b : m_outputUnitButtons)
         connect(b, &QRadioButton::clicked, this, &QuantityCalculatorDialog::compute);
 }
 
 void QuantityCalculatorDialog::setCaptions()
 {
-    const bool ounces = m_ctx.options.liquidUnitFactor == 4;
+    const bool ounces = m_options.liquidUnitFactor == 4;
     for (int i = 0; i < kInputUnits; ++i)
-        inputUnitButtons[i]->setText(fromWindows1252(InputUnitCaption(i, ounces)));
+        m_inputUnitButtons[i]->setText(fromWindows1252(InputUnitCaption(i, ounces)));
     for (int i = 0; i < kOutputUnits; ++i)
-        outputUnitButtons[i]->setText(fromWindows1252(OutputUnitCaption(i, ounces)));
+        m_outputUnitButtons[i]->setText(fromWindows1252(OutputUnitCaption(i, ounces)));
 }
 
 void QuantityCalculatorDialog::load(int record, const QString &name)
 {
-    inputUnitButtons[0]->setChecked(true);
-    outputUnitButtons[0]->setChecked(true);
+    m_inputUnitButtons[0]->setChecked(true);
+    m_outputUnitButtons[0]->setChecked(true);
     setCaptions();
 
     m_request = QuantityRequest{};
     m_request.recipeName = toWindows1252(name);
-    m_request.ingredients = RecipeIngredientsAt(m_ctx.database, record);
+    m_request.ingredients = RecipeIngredientsAt(m_database, record);
     m_request.liquidTotal = LiquidTotal(m_request.ingredients);
     compute();
     updateMemoScrollBar();
@@ -144,10 +149,10 @@ int QuantityCalculatorDialog::showFor(int record, const QString &name)
 void QuantityCalculatorDialog::showEvent(QShowEvent *event)
 {
     SkinnedDialog::showEvent(event);
-    amountEdit->setFocus();
-    amountEdit->selectAll();
-    if (m_ctx.sounds)
-        m_ctx.sounds->play(false, kOpenSound, {m_ctx.options.sounds != 0, m_ctx.options.voice != 0});
+    m_amountEdit->setFocus();
+    m_amountEdit->selectAll();
+    if (m_sounds)
+        m_sounds->play(false, kOpenSound, {m_options.sounds != 0, m_options.voice != 0});
 }
 
 int QuantityCalculatorDialog::checkedIndex(const QRadioButton *const *buttons, int count) const
@@ -160,23 +165,23 @@ int QuantityCalculatorDialog::checkedIndex(const QRadioButton *const *buttons, i
 
 void QuantityCalculatorDialog::compute()
 {
-    const std::string text = toWindows1252(amountEdit->text());
+    const std::string text = toWindows1252(m_amountEdit->text());
     m_request.amount = QuantityAmount(text);
     if (NonNegativeNumber(text) <= 0) {
-        const QSignalBlocker blocker(amountEdit);
-        amountEdit->setText(QStringLiteral("1"));
+        const QSignalBlocker blocker(m_amountEdit);
+        m_amountEdit->setText(QStringLiteral("1"));
     }
-    m_request.inputUnit = checkedIndex(inputUnitButtons.data(), kInputUnits);
-    m_request.outputUnit = checkedIndex(outputUnitButtons.data(), kOutputUnits);
-    m_request.ounces = m_ctx.options.liquidUnitFactor == 4;
-    m_request.dashDivisor = m_ctx.options.dashDivisor;
+    m_request.inputUnit = checkedIndex(m_inputUnitButtons.data(), kInputUnits);
+    m_request.outputUnit = checkedIndex(m_outputUnitButtons.data(), kOutputUnits);
+    m_request.ounces = m_options.liquidUnitFactor == 4;
+    m_request.dashDivisor = m_options.dashDivisor;
     m_result = CalculateQuantities(m_request);
-    nameLabel->setText(fromWindows1252(m_result.headline));
+    m_nameLabel->setText(fromWindows1252(m_result.headline));
     QString lines = fromWindows1252(m_result.lines);
     if (lines.endsWith(QLatin1Char('\n')))
         lines.chop(1);
-    textMemo->setPlainText(lines);
-    copyAction->setEnabled(true);
+    m_textMemo->setPlainText(lines);
+    m_copyAction->setEnabled(true);
 }
 
 void QuantityCalculatorDialog::amountChanged(const QString &text)
@@ -187,17 +192,17 @@ void QuantityCalculatorDialog::amountChanged(const QString &text)
     }
     // No amount, no result: an old one would read as the answer to nothing.
     m_result = QuantityResult{};
-    nameLabel->clear();
-    textMemo->clear();
-    copyAction->setEnabled(false);
+    m_nameLabel->clear();
+    m_textMemo->clear();
+    m_copyAction->setEnabled(false);
 }
 
 void QuantityCalculatorDialog::updateMemoScrollBar()
 {
-    const int lineHeight = QFontMetrics(textMemo->font()).height(); // the height of a line of "A"
-    const int fitting = lineHeight > 0 ? textMemo->height() / lineHeight : 0;
-    textMemo->setVerticalScrollBarPolicy(textMemo->blockCount() > fitting ? Qt::ScrollBarAlwaysOn
-                                                                                : Qt::ScrollBarAlwaysOff);
+    const int lineHeight = QFontMetrics(m_textMemo->font()).height(); // the height of a line of "A"
+    const int fitting = lineHeight > 0 ? m_textMemo->height() / lineHeight : 0;
+    m_textMemo->setVerticalScrollBarPolicy(m_textMemo->blockCount() > fitting ? Qt::ScrollBarAlwaysOn
+                                                                              : Qt::ScrollBarAlwaysOff);
 }
 
 void QuantityCalculatorDialog::copyLines()
@@ -209,8 +214,8 @@ void QuantityCalculatorDialog::copyLines()
 bool QuantityCalculatorDialog::eventFilter(QObject *watched, QEvent *event)
 {
     // The list is only read: entering it hands the focus back to the amount.
-    if (watched == textMemo && event->type() == QEvent::FocusIn) {
-        amountEdit->setFocus();
+    if (watched == m_textMemo && event->type() == QEvent::FocusIn) {
+        m_amountEdit->setFocus();
         return true;
     }
     return SkinnedDialog::eventFilter(watched, event);

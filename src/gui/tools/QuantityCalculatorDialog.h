@@ -17,7 +17,10 @@ class QRadioButton;
 
 namespace tarvo {
 
-struct AppContext;
+class Database;
+struct DialogEnvironment;
+struct Options;
+class SoundEffects;
 class MessageDialog;
 class UpDownArrows;
 
@@ -26,7 +29,8 @@ class UpDownArrows;
 class QuantityCalculatorDialog : public SkinnedDialog {
     Q_OBJECT
 public:
-    QuantityCalculatorDialog(AppContext &ctx, MessageDialog &messages, QWidget *parent = nullptr);
+    QuantityCalculatorDialog(Database &database, const Options &options, SoundEffects *sounds, DialogEnvironment &env,
+                             MessageDialog &messages, QWidget *parent = nullptr);
 
     // Takes the recipe of RE record `record`, shown under `name`, and
     // prepares the dialog as its showing does (units, captions, lines).
@@ -38,17 +42,6 @@ public:
     void compute();
     // Copies headline and lines to the clipboard and says so.
     void copyLines();
-
-    QGroupBox *amountGroup = nullptr;
-    QLineEdit *amountEdit = nullptr;
-    UpDownArrows *amountArrows = nullptr;
-    std::array<QRadioButton *, kInputUnits> inputUnitButtons{};
-    std::array<QRadioButton *, kOutputUnits> outputUnitButtons{};
-    QLabel *nameLabel = nullptr;
-    QPlainTextEdit *textMemo = nullptr;
-    QMenu *linesMenu = nullptr;
-    QAction *copyAction = nullptr;
-    QPushButton *okButton = nullptr;
 
     const QuantityResult &result() const { return m_result; }
 
@@ -62,7 +55,20 @@ private:
     void updateMemoScrollBar();
     int checkedIndex(const QRadioButton *const *buttons, int count) const;
 
-    AppContext &m_ctx;
+    QGroupBox *m_amountGroup = nullptr;
+    QLineEdit *m_amountEdit = nullptr;
+    UpDownArrows *m_amountArrows = nullptr;
+    std::array<QRadioButton *, kInputUnits> m_inputUnitButtons{};
+    std::array<QRadioButton *, kOutputUnits> m_outputUnitButtons{};
+    QLabel *m_nameLabel = nullptr;
+    QPlainTextEdit *m_textMemo = nullptr;
+    QMenu *m_linesMenu = nullptr;
+    QAction *m_copyAction = nullptr;
+    QPushButton *m_okButton = nullptr;
+
+    Database &m_database;
+    const Options &m_options;
+    SoundEffects *m_sounds;
     MessageDialog &m_messages;
     QuantityRequest m_request;
     QuantityResult m_result;

@@ -14,16 +14,21 @@
 
 namespace tarvo {
 
-ToolCommands::ToolCommands(AppContext &ctx, RecipeBrowser &browser, MessageDialog &messages,
-                           CommandTable &commands, QWidget &window)
+ToolCommands::ToolCommands(AppContext &ctx, RecipeBrowser &browser, MessageDialog &messages, CommandTable &commands,
+                           QWidget &window)
     : m_ctx(ctx)
     , m_browser(browser)
-    , m_bacAssistant(std::make_unique<BacAssistantDialog>(ctx, messages, &window))
-    , m_quantityCalculator(std::make_unique<QuantityCalculatorDialog>(ctx, messages, &window))
-    , m_dictionary(std::make_unique<DictionaryDialog>(ctx, messages, &window))
-    , m_ingredientInfo(std::make_unique<IngredientInfoBox>(ctx, messages, &window))
-    , m_ingredientsInfo(std::make_unique<IngredientsInfoDialog>(ctx, messages, &window))
-    , m_entryInfo(std::make_unique<EntryInfoBox>(ctx, &window))
+    , m_bacAssistant(std::make_unique<BacAssistantDialog>(ctx.database, ctx.pickLists.bacDrinks, ctx.options,
+                                                          ctx.sounds, ctx.dialogs, messages, &window))
+    , m_quantityCalculator(std::make_unique<QuantityCalculatorDialog>(ctx.database, ctx.options, ctx.sounds,
+                                                                      ctx.dialogs, messages, &window))
+    , m_dictionary(std::make_unique<DictionaryDialog>(ctx.database, ctx.pickLists.dictionaryTerms,
+                                                      ctx.pickLists.ingredients, ctx.pickLists.garnishes, ctx.dirs,
+                                                      ctx.options, ctx.dialogs, messages, &window))
+    , m_ingredientInfo(std::make_unique<IngredientInfoBox>(ctx.database, ctx.options, ctx.dialogs, messages, &window))
+    , m_ingredientsInfo(
+          std::make_unique<IngredientsInfoDialog>(ctx.database, ctx.options, ctx.dialogs, messages, &window))
+    , m_entryInfo(std::make_unique<EntryInfoBox>(ctx.database, ctx.dirs, ctx.dialogs, &window))
 {
     commands.add({
         {"Menge", "&Calculate quantity", QKeySequence(Qt::CTRL | Qt::Key_Q), 2410, 7,

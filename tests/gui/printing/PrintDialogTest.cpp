@@ -82,7 +82,8 @@ private slots:
         for (const char *name : {"Zombie", "Daiquiri", "Mojito"})
             drinks.push_back({QString::fromLatin1(name), f->addRecipe(name, 30, {{101, 6}, {102, 3}})});
         progress = std::make_unique<ProgressWindow>(f->ctx.dialogs);
-        dialog = std::make_unique<PrintDialog>(f->ctx, *f->messages, *progress);
+        dialog = std::make_unique<PrintDialog>(f->ctx.database, f->ctx.lists, f->ctx.options, f->ctx.dirs,
+                                               f->ctx.sounds, f->ctx.dialogs, *f->messages, *progress);
         printerAsked = dinA5Asked = 0;
         dialog->choosePrinter = [this](QPrinter &) {
             ++printerAsked;

@@ -24,6 +24,9 @@
 #include <QStackedWidget>
 #include <QToolButton>
 
+#include <functional>
+#include <optional>
+
 using namespace tarvo;
 
 class BacAssistantDialogTest : public QObject {
@@ -49,6 +52,66 @@ class BacAssistantDialogTest : public QObject {
         int testSour, snack, zombie;
     };
 
+    // The wizard on the fixture's tables and options, with its controls found
+    // by object name.
+    struct Wizard : BacAssistantDialog {
+        explicit Wizard(ToolsFixture &fx)
+            : Wizard(fx, fx.ctx.sounds)
+        {
+        }
+        Wizard(ToolsFixture &fx, SoundEffects *sounds)
+            : BacAssistantDialog(fx.ctx.database, fx.ctx.pickLists.bacDrinks, fx.ctx.options, sounds, fx.ctx.dialogs,
+                                 *fx.messages)
+        {
+        }
+        template <class T>
+        T *find(const char *name) const
+        {
+            return control<T>(*this, QString::fromLatin1(name));
+        }
+        QStackedWidget *pages = find<QStackedWidget>("note");
+        std::array<QLabel *, 5> banner = {find<QLabel>("banner1"), find<QLabel>("banner2"), find<QLabel>("banner3"),
+                                          find<QLabel>("banner4"), find<QLabel>("banner5")};
+        QLineEdit *searchEdit = find<QLineEdit>("Editfeld");
+        QListWidget *availableList = find<QListWidget>("BlutListBox");
+        QLineEdit *quantityEdit = find<QLineEdit>("ZukaufEdit");
+        UpDownArrows *quantityArrows = find<UpDownArrows>("UpdownButton");
+        QComboBox *unitCombo = find<QComboBox>("combo");
+        QPushButton *addButton = find<QPushButton>("hinzubutton");
+        QPushButton *removeButton = find<QPushButton>("entbutton");
+        QListWidget *consumedList = find<QListWidget>("SuffListbox");
+        QSpinBox *weightEdit = find<QSpinBox>("GewichtEdit");
+        QLabel *weightUnitLabel = find<QLabel>("GewichtLabel");
+        QSpinBox *hoursEdit = find<QSpinBox>("ZeitEdit");
+        QLabel *hoursUnitLabel = find<QLabel>("hpanel");
+        QLabel *resultLabel = find<QLabel>("PromilleLabel");
+        QPushButton *backButton = find<QPushButton>("zurueckbutton");
+        QPushButton *nextButton = find<QPushButton>("weiterbutton");
+    };
+
+    // The fixture with the bar, its options set by `setUp`, and the wizard
+    // made on them and shown.
+    struct Shown {
+        explicit Shown(const std::function<void(Options &)> &setUp = {})
+            : bar(fx)
+        {
+            if (setUp)
+                setUp(fx.ctx.options);
+            wizard.emplace(fx);
+            wizard->show();
+        }
+        ToolsFixture fx;
+        Bar bar;
+        std::optional<Wizard> wizard;
+    };
+
+    static void centilitres(Options &o) { o.liquidUnitFactor = 1; }
+    static void centilitresAndKilograms(Options &o)
+    {
+        o.liquidUnitFactor = 1;
+        o.kilograms = 1;
+    }
+
     static QStringList texts(const QListWidget *list)
     {
         QStringList out;
@@ -57,21 +120,21 @@ class BacAssistantDialogTest : public QObject {
         return out;
     }
 
-    static void choose(BacAssistantDialog &d, const QString &typed, const QString &quantity, int unit)
+    static void choose(Wizard &d, const QString &typed, const QString &quantity, int unit)
     {
         d.searchEdit->setText(typed);
         d.quantityEdit->setText(quantity);
         d.unitCombo->setCurrentIndex(unit);
     }
 
-    static void toResult(BacAssistantDialog &d)
+    static void toResult(Wizard &d)
     {
         while (d.pages->currentIndex() < BacAssistantDialog::ResultPage && d.nextButton->isEnabled())
             d.nextButton->click();
     }
 
     // Adds the chosen drink, keeps the weight and shows the result for `hours`.
-    static void addAndComputeOver(BacAssistantDialog &d, int hours)
+    static void addAndComputeOver(Wizard &d, int hours)
     {
         d.addButton->click();
         d.nextButton->click();
@@ -105,7 +168,7 @@ private slots:
     {
         ToolsFixture fx;
         Bar bar(fx);
-        BacAssistantDialog d(fx.ctx, *fx.messages);
+        Wizard d(fx);
         const QStringList expected = {"Bitters ***", "lime juice ***", "Olive snack", "Test Sour", "Vodka ***",
                                       "Zombie"};
         QCOMPARE(texts(d.availableList), expected);
@@ -126,12 +189,9 @@ private slots:
 
     void workedExampleInCentilitres()
     {
-        ToolsFixture fx;
-        Bar bar(fx);
-        fx.ctx.options.liquidUnitFactor = 1;
-        fx.ctx.options.kilograms = 1;
-        BacAssistantDialog d(fx.ctx, *fx.messages);
-        d.show();
+        Shown s(centilitresAndKilograms);
+        ToolsFixture &fx = s.fx;
+        Wizard &d = *s.wizard;
         QCOMPARE(d.pages->currentIndex(), int(BacAssistantDialog::DrinksPage));
         QVERIFY(!d.backButton->isEnabled());
         QCOMPARE(d.unitCombo->itemText(1), QStringLiteral("cl"));
@@ -165,12 +225,12 @@ private slots:
 
     void poundsAndOunces()
     {
-        ToolsFixture fx;
-        Bar bar(fx);
-        fx.ctx.options.liquidUnitFactor = 1;
-        fx.ctx.options.kilograms = 0;
-        BacAssistantDialog d(fx.ctx, *fx.messages);
-        d.show();
+        Shown s([](Options &o) {
+            o.liquidUnitFactor = 1;
+            o.kilograms = 0;
+        });
+        ToolsFixture &fx = s.fx;
+        Wizard &d = *s.wizard;
         QCOMPARE(d.weightEdit->value(), 150);
         QCOMPARE(d.weightUnitLabel->text(), QStringLiteral("pounds"));
         choose(d, QStringLiteral("Test Sour"), QStringLiteral("3"), 0);
@@ -196,11 +256,8 @@ private slots:
 
     void ingredientGlassesUseTheServingSize()
     {
-        ToolsFixture fx;
-        Bar bar(fx);
-        fx.ctx.options.liquidUnitFactor = 1;
-        BacAssistantDialog d(fx.ctx, *fx.messages);
-        d.show();
+        Shown s(centilitres);
+        Wizard &d = *s.wizard;
         choose(d, QStringLiteral("Vodka"), QStringLiteral("1"), 0); // serving size 0 counts as 20
         d.addButton->click();
         choose(d, QStringLiteral("bitt"), QStringLiteral("2"), 0); // serving size 5
@@ -230,11 +287,9 @@ private slots:
 
     void addAndRemoveRefuseWithMessages()
     {
-        ToolsFixture fx;
-        Bar bar(fx);
-        fx.ctx.options.liquidUnitFactor = 1;
-        BacAssistantDialog d(fx.ctx, *fx.messages);
-        d.show();
+        Shown s(centilitres);
+        ToolsFixture &fx = s.fx;
+        Wizard &d = *s.wizard;
         d.quantityEdit->clear();
         fx.answerNextMessage();
         d.addButton->click();
@@ -266,10 +321,8 @@ private slots:
 
     void quantityFieldKeepsDigitsAndEnterAdds()
     {
-        ToolsFixture fx;
-        Bar bar(fx);
-        BacAssistantDialog d(fx.ctx, *fx.messages);
-        d.show();
+        Shown s;
+        Wizard &d = *s.wizard;
         d.quantityEdit->clear();
         QTest::keyClicks(d.quantityEdit, QStringLiteral("1a2"));
         QCOMPARE(d.quantityEdit->text(), QStringLiteral("12"));
@@ -291,12 +344,9 @@ private slots:
 
     void backStopsTheVoiceAndForwardRecomputes()
     {
-        ToolsFixture fx;
-        Bar bar(fx);
-        fx.ctx.options.liquidUnitFactor = 1;
-        fx.ctx.options.kilograms = 1;
-        BacAssistantDialog d(fx.ctx, *fx.messages);
-        d.show();
+        Shown s(centilitresAndKilograms);
+        ToolsFixture &fx = s.fx;
+        Wizard &d = *s.wizard;
         choose(d, QStringLiteral("Test Sour"), QStringLiteral("3"), 0);
         d.addButton->click();
         d.hoursEdit->setValue(1);
@@ -325,10 +375,9 @@ private slots:
 
     void emptyListGivesZeroAndItsOwnClip()
     {
-        ToolsFixture fx;
-        Bar bar(fx);
-        BacAssistantDialog d(fx.ctx, *fx.messages);
-        d.show();
+        Shown s;
+        ToolsFixture &fx = s.fx;
+        Wizard &d = *s.wizard;
         toResult(d);
         QCOMPARE(d.resultLabel->text(), QStringLiteral(".000"));
         QCOMPARE(fx.output->clips(), (QList<int>{15, 17, 19, 7}));
@@ -342,7 +391,7 @@ private slots:
         fx.ctx.options.kilograms = 1;
         fx.ctx.options.bacHours = 3;
         fx.ctx.options.bacDrinkUnit = 1;
-        BacAssistantDialog d(fx.ctx, *fx.messages);
+        Wizard d(fx);
         QCOMPARE(d.hoursEdit->value(), 3);
         QCOMPARE(d.unitCombo->currentIndex(), 1);
         d.show();
@@ -373,7 +422,7 @@ private slots:
         ToolsFixture fx;
         for (int n : {1, 2, 4, 5})
             ToolsFixture::picture(QSize(40, 20), Qt::yellow).save(fx.qdata() + QStringLiteral("b%1.bmp").arg(n));
-        BacAssistantDialog d(fx.ctx, *fx.messages);
+        Wizard d(fx);
         QVERIFY(d.banner[0]->pixmap().isNull());
         d.show();
         for (int i : {0, 1, 3, 4})
@@ -393,7 +442,7 @@ private slots:
         SoundEffects sounds(fx.qdata(), std::move(silent));
         sounds.enable(false); // no wave output device
         fx.ctx.sounds = &sounds;
-        BacAssistantDialog d(fx.ctx, *fx.messages);
+        Wizard d(fx);
         d.show();
         choose(d, QStringLiteral("Zombie"), QStringLiteral("1"), 0);
         d.addButton->click();
@@ -402,11 +451,11 @@ private slots:
         QVERIFY(out->started.isEmpty());
         d.hide();
 
-        fx.ctx.sounds = nullptr;
-        d.show();
-        toResult(d);
-        QCOMPARE(d.resultLabel->text(), QStringLiteral(".000"));
-        d.hide();
+        Wizard quiet(fx, nullptr); // no sound output at all
+        quiet.show();
+        toResult(quiet);
+        QCOMPARE(quiet.resultLabel->text(), QStringLiteral(".000"));
+        quiet.hide();
     }
 
     void messageHookDrivesTheDrinkList()
@@ -415,7 +464,7 @@ private slots:
         Bar bar(fx);
         fx.ctx.options.liquidUnitFactor = 1;
         MainWindow main(fx.ctx);
-        BacAssistantDialog d(fx.ctx, *fx.messages);
+        Wizard d(fx);
         main.commands().addTypeAheadRoute(d.typeAheadRoute());
         d.show();
         d.activateWindow();
@@ -455,10 +504,9 @@ private slots:
     // the enabled ones still press their buttons.
     void disabledAcceleratorsTypeNothing()
     {
-        ToolsFixture fx;
-        Bar bar(fx);
-        BacAssistantDialog d(fx.ctx, *fx.messages);
-        d.show();
+        Shown s;
+        ToolsFixture &fx = s.fx;
+        Wizard &d = *s.wizard;
         d.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&d));
         QCOMPARE(d.pages->currentIndex(), int(BacAssistantDialog::DrinksPage));
@@ -514,7 +562,7 @@ private slots:
         QString headline;
         QTimer::singleShot(0, &quantity, [&] {
             QTRY_VERIFY(quantity.isVisible());
-            headline = quantity.nameLabel->text();
+            headline = control<QLabel>(quantity, QStringLiteral("Namelabel"))->text();
             quantity.accept();
         });
         QTest::keyClick(listOf(main)->searchEdit, Qt::Key_Q, Qt::ControlModifier);

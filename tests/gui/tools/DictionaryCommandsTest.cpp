@@ -1,5 +1,6 @@
 // Tests of the dictionary commands: pick lists at start-up, ingredient info, marked terms.
 #include "ToolsFixture.h"
+#include "../FixtureWrites.h"
 
 #include "../mainwindow/MainWindowParts.h"
 #include "core/config/CategoryLists.h"
@@ -41,7 +42,7 @@ public:
         for (const char *sub : {"DATA", "PIC/05", "PIC/EXTRA", "OWN"})
             root.mkpath(QLatin1String(sub));
         const QString data = dir.path() + "/DATA/";
-        Database::createAll(data.toStdString());
+        must(Database::createAll(data.toStdString()));
         writeCategoryLists(data.toStdString() + "KA.DAT", {{"Sour", "~", "Highball"}, {"fruity"}});
         ToolsFixture::picture(kPhotoSize, Qt::gray).save(data + "DEFAULT.BMP");
         ToolsFixture::picture(kLowColourSize, Qt::darkGray).save(data + "DEF16.BMP");
@@ -52,19 +53,15 @@ public:
                     ToolsFixture::picture(QSize(300, 60), Qt::darkCyan).save(data + set + kind + edge + ".BMP");
 
         Database db;
-        db.open(data.toStdString());
+        must(db.open(data.toStdString()));
         for (const auto &[code, name, proof] : {std::tuple{1, "white rum", 80}, std::tuple{2, "lime juice", 0}}) {
             Ingredient i;
             i.index = code;
             i.name = name;
             i.alkohol = proof;
-            db.ingredients().table().appendBlank();
-            db.ingredients().write(i);
-            db.ingredients().table().commit();
+            mustAppend(db.ingredients().table(), [&] { return db.ingredients().write(i); });
         }
-        db.dictionary().table().appendBlank();
-        db.dictionary().write({"Shaker", "A tin for mixing drinks with ice.", "SHAKER"});
-        db.dictionary().table().commit();
+        mustAppend(db.dictionary().table(), [&] { return db.dictionary().write({"Shaker", "A tin for mixing drinks with ice.", "SHAKER"}); });
         Recipe r;
         r.name = "Daiquiri";
         const Result<EncodedIngredients> cells = EncodeIngredients({{2, 2}, {1, 5}});
@@ -73,10 +70,8 @@ public:
         r.kat = 1;
         r.bild = "523";
         r.anleitung = "Shake with ice in a shaker and strain.";
-        db.recipes().table().appendBlank();
-        db.recipes().write(r, false);
-        db.recipes().table().commit();
-        db.close();
+        mustAppend(db.recipes().table(), [&] { return db.recipes().write(r, false); });
+        must(db.close());
     }
 
     std::unique_ptr<Program> start()
@@ -144,8 +139,9 @@ private slots:
         whileOpen(actionOf(program->mainWindow(), "PopupIngredientsInfo"), [&](QWidget *window) {
             auto *info = qobject_cast<IngredientsInfoDialog *>(window);
             QVERIFY(info);
-            for (int i = 0; i < info->ingredientList->count(); ++i)
-                names << info->ingredientList->item(i)->text();
+            const QListWidget *list = control<QListWidget>(*info, QStringLiteral("HListbox"));
+            for (int i = 0; i < list->count(); ++i)
+                names << list->item(i)->text();
         });
         QCOMPARE(names, (QStringList{"lime juice", "white rum"}));
     }

@@ -1,5 +1,6 @@
 // Tests of the dictionary and information windows: lists, pictures, memos, clipboard.
 #include "ToolsFixture.h"
+#include "../FixtureWrites.h"
 
 #include "core/quantity/Quantity.h"
 #include "core/records/Database.h"
@@ -10,6 +11,7 @@
 #include "gui/dialogs/MessageDialog.h"
 #include "gui/tools/DictionaryDialog.h"
 #include "gui/tools/EntryInfoBox.h"
+#include "gui/tools/InfoWidgets.h"
 #include "gui/tools/IngredientInfoBox.h"
 #include "gui/tools/IngredientsInfoDialog.h"
 
@@ -56,8 +58,8 @@ public:
         const std::string base = QDir(dir.path()).absolutePath().toStdString() + "/";
         ctx.dirs.data = base + "DATA/";
         ctx.dirs.pic = base + "PIC/";
-        Database::createAll(ctx.dirs.data);
-        ctx.database.open(ctx.dirs.data);
+        must(Database::createAll(ctx.dirs.data));
+        must(ctx.database.open(ctx.dirs.data));
         ctx.dialogs.dataDirectory = QString::fromStdString(ctx.dirs.data);
         ctx.dialogs.referenceRect = QRect(0, 0, 1000, 760);
         ctx.dialogs.fatalError = [](const QString &) {};
@@ -89,9 +91,7 @@ public:
 
     int addEntry(EntryTable &table, const std::string &name, const std::string &text, const std::string &bild)
     {
-        table.table().appendBlank();
-        table.write({name, text, bild});
-        table.table().commit();
+        mustAppend(table.table(), [&] { return table.write({name, text, bild}); });
         return static_cast<int>(table.table().recNo());
     }
 
@@ -104,9 +104,7 @@ public:
         i.kennung = kind;
         i.kommentar = comment;
         IngredientTable &zu = ctx.database.ingredients();
-        zu.table().appendBlank();
-        zu.write(i);
-        zu.table().commit();
+        mustAppend(zu.table(), [&] { return zu.write(i); });
     }
 
     // Runs `trigger`, answers the message box that follows with OK and
@@ -134,6 +132,63 @@ QSize shownSize(const QLabel *frame)
     return frame->pixmap().size();
 }
 
+// The windows on the fixture, with their controls found by object name.
+struct Dictionary : DictionaryDialog {
+    explicit Dictionary(Fixture &f)
+        : DictionaryDialog(f.ctx.database, f.ctx.pickLists.dictionaryTerms, f.ctx.pickLists.ingredients,
+                           f.ctx.pickLists.garnishes, f.ctx.dirs, f.ctx.options, f.ctx.dialogs, *f.messages)
+    {
+    }
+    template <class T>
+    T *find(const char *name) const
+    {
+        return control<T>(*this, QString::fromLatin1(name));
+    }
+    QTabWidget *tabs = find<QTabWidget>("DasControl");
+    QListWidget *termList = find<QListWidget>("FachListbox");
+    QLabel *termPicture = find<QLabel>("FachImage");
+    QLabel *termLabel = find<QLabel>("FachLabel");
+    InfoMemo *termMemo = find<InfoMemo>("FachMemo");
+    QListWidget *ingredientList = find<QListWidget>("HListbox");
+    QLabel *nameLabel = find<QLabel>("Namelabel");
+    QLabel *alcoholLabel = find<QLabel>("Prozentlabel");
+    InfoMemo *textMemo = find<InfoMemo>("Ausgabememo");
+    QListWidget *garnishList = find<QListWidget>("DekoListbox");
+    QLabel *garnishPicture = find<QLabel>("dekoimage");
+    QLabel *garnishLabel = find<QLabel>("Dekonamelabel");
+    InfoMemo *garnishMemo = find<InfoMemo>("DekoMemo");
+    QAction *copyAction = find<QAction>("copyAction");
+    QPushButton *okButton = find<QPushButton>("OkButton");
+};
+
+// The name, alcohol and comment of one ingredient, as both ingredient windows show them.
+template <class Box>
+struct IngredientWindow : Box {
+    explicit IngredientWindow(Fixture &f)
+        : Box(f.ctx.database, f.ctx.options, f.ctx.dialogs, *f.messages)
+    {
+    }
+    QLabel *nameLabel = control<QLabel>(*this, QStringLiteral("Namelabel"));
+    QLabel *alcoholLabel = control<QLabel>(*this, QStringLiteral("Prozentlabel"));
+    InfoMemo *textMemo = control<InfoMemo>(*this, QStringLiteral("Ausgabememo"));
+    QAction *copyAction = control<QAction>(*this, QStringLiteral("copyAction"));
+};
+
+struct IngredientsWindow : IngredientWindow<IngredientsInfoDialog> {
+    using IngredientWindow::IngredientWindow;
+    QListWidget *ingredientList = control<QListWidget>(*this, QStringLiteral("HListbox"));
+};
+
+struct EntryPopup : EntryInfoBox {
+    explicit EntryPopup(Fixture &f)
+        : EntryInfoBox(f.ctx.database, f.ctx.dirs, f.ctx.dialogs)
+    {
+    }
+    QLabel *pictureLabel = control<QLabel>(*this, QStringLiteral("Image"));
+    QLabel *nameLabel = control<QLabel>(*this, QStringLiteral("Namelabel"));
+    InfoMemo *textMemo = control<InfoMemo>(*this, QStringLiteral("Ausgabememo"));
+};
+
 } // namespace
 
 class DictionaryWindowsTest : public QObject {
@@ -143,7 +198,7 @@ private slots:
     void dictionaryListsAndFirstEntries()
     {
         Fixture f;
-        DictionaryDialog dialog(f.ctx, *f.messages);
+        Dictionary dialog(f);
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Barman's Dictionary"));
         QCOMPARE(dialog.helpContext(), 2510);
         QCOMPARE(dialog.tabs->tabText(0), QStringLiteral("&Technical Terms"));
@@ -172,7 +227,7 @@ private slots:
     void pictures()
     {
         Fixture f;
-        DictionaryDialog dialog(f.ctx, *f.messages);
+        Dictionary dialog(f);
         dialog.show();
         dialog.termList->setCurrentRow(1); // Shaker
         QCOMPARE(dialog.termLabel->text(), QStringLiteral("Shaker"));
@@ -189,7 +244,7 @@ private slots:
     void memoScrollBarOnlyForLongTexts()
     {
         Fixture f;
-        DictionaryDialog dialog(f.ctx, *f.messages);
+        Dictionary dialog(f);
         dialog.show();
         QVERIFY(dialog.termMemo->capacity() > 3);
         dialog.termList->setCurrentRow(2);
@@ -204,7 +259,7 @@ private slots:
     void enteringAMemoFocusesTheList()
     {
         Fixture f;
-        DictionaryDialog dialog(f.ctx, *f.messages);
+        Dictionary dialog(f);
         dialog.show();
         QApplication::setActiveWindow(&dialog);
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
@@ -218,7 +273,7 @@ private slots:
     void reopeningKeepsPageAndSelections()
     {
         Fixture f;
-        DictionaryDialog dialog(f.ctx, *f.messages);
+        Dictionary dialog(f);
         dialog.show();
         dialog.termList->setCurrentRow(2);
         dialog.garnishList->setCurrentRow(1);
@@ -236,7 +291,7 @@ private slots:
     void followsTheGarnishRefresh()
     {
         Fixture f;
-        DictionaryDialog dialog(f.ctx, *f.messages);
+        Dictionary dialog(f);
         dialog.show();
         dialog.garnishList->setCurrentRow(1);
         dialog.hide();
@@ -270,7 +325,7 @@ private slots:
         QFETCH(QString, text);
         Fixture f;
         f.ctx.options.alcoholUnit = static_cast<std::uint8_t>(alcoholUnit);
-        DictionaryDialog dialog(f.ctx, *f.messages);
+        Dictionary dialog(f);
         dialog.show();
         dialog.tabs->setCurrentIndex(page);
         QListWidget *list = page == 0 ? dialog.termList : page == 1 ? dialog.ingredientList : dialog.garnishList;
@@ -286,7 +341,7 @@ private slots:
     {
         Fixture f;
         f.ctx.options.alcoholUnit = kAlcoholPercent;
-        IngredientInfoBox info(f.ctx, *f.messages);
+        IngredientWindow<IngredientInfoBox> info(f);
         QVERIFY(info.load(12));
         QCOMPARE(info.alcoholLabel->text(), QStringLiteral("75%"));
         QVERIFY(info.textMemo->hasScrollBar());
@@ -297,7 +352,7 @@ private slots:
     void singleIngredientWindow()
     {
         Fixture f;
-        IngredientInfoBox info(f.ctx, *f.messages);
+        IngredientWindow<IngredientInfoBox> info(f);
         QCOMPARE(info.windowTitle(), QStringLiteral("Ingredients info"));
         QCOMPARE(info.helpContext(), 2460);
         QVERIFY(info.load(10));
@@ -320,11 +375,9 @@ private slots:
         r.z = cells->z;
         r.zmenge = cells->zmenge;
         RecipeTable &re = f.ctx.database.recipes();
-        re.table().appendBlank();
-        re.write(r, false);
-        re.table().commit();
+        mustAppend(re.table(), [&] { return re.write(r, false); });
 
-        IngredientsInfoDialog info(f.ctx, *f.messages);
+        IngredientsWindow info(f);
         QCOMPARE(info.windowTitle(), QStringLiteral("Ingredients info"));
         QCOMPARE(info.helpContext(), 2460);
         info.setEntries(RecipeIngredientEntries(f.ctx.database, 1));
@@ -357,7 +410,7 @@ private slots:
     void termAndGarnishPopup()
     {
         Fixture f;
-        EntryInfoBox popup(f.ctx);
+        EntryPopup popup(f);
         popup.load(EntryKind::Term, 2);
         QCOMPARE(popup.windowTitle(), QStringLiteral("Barman's Dictionary"));
         QCOMPARE(popup.nameLabel->text(), QStringLiteral("Shaker"));

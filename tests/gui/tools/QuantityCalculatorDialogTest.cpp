@@ -4,8 +4,10 @@
 #include "gui/tools/UpDownArrows.h"
 #include "gui/tools/QuantityCalculatorDialog.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -29,7 +31,27 @@ class QuantityCalculatorDialogTest : public QObject {
         fx.addIngredient(Ice, "Crushed ice", 0, kMeasureNone);
     }
 
-    static QString memo(const QuantityCalculatorDialog &d) { return d.textMemo->toPlainText(); }
+    // The dialog on the fixture, with its controls found by object name.
+    struct Calculator : QuantityCalculatorDialog {
+        explicit Calculator(ToolsFixture &fx)
+            : QuantityCalculatorDialog(fx.ctx.database, fx.ctx.options, fx.ctx.sounds, fx.ctx.dialogs, *fx.messages)
+        {
+        }
+        QLineEdit *amountEdit = control<QLineEdit>(*this, QStringLiteral("MengeEdit"));
+        UpDownArrows *amountArrows = control<UpDownArrows>(*this, QStringLiteral("UpDown1"));
+        std::array<QRadioButton *, kInputUnits> inputUnitButtons = {
+            control<QRadioButton>(*this, QStringLiteral("MU1")), control<QRadioButton>(*this, QStringLiteral("MU2")),
+            control<QRadioButton>(*this, QStringLiteral("MU3")), control<QRadioButton>(*this, QStringLiteral("MU4"))};
+        std::array<QRadioButton *, kOutputUnits> outputUnitButtons = {
+            control<QRadioButton>(*this, QStringLiteral("ausg1")),
+            control<QRadioButton>(*this, QStringLiteral("ausg2")),
+            control<QRadioButton>(*this, QStringLiteral("ausg3"))};
+        QLabel *nameLabel = control<QLabel>(*this, QStringLiteral("Namelabel"));
+        QPlainTextEdit *textMemo = control<QPlainTextEdit>(*this, QStringLiteral("Ausgabememo"));
+        QAction *copyAction = control<QAction>(*this, QStringLiteral("copyAction"));
+    };
+
+    static QString memo(const Calculator &d) { return d.textMemo->toPlainText(); }
 
 private slots:
     void showsTheScaledRecipeInOunces()
@@ -38,7 +60,7 @@ private slots:
         fillIngredients(fx);
         const int record = fx.addRecipe("Daiquiri", 56, {{Rum, 8}, {Lime, 4}, {Bitters, 2}, {Sugar, 5}, {Mint, 6}, {Ice, 0}, {Gone, 3}});
         fx.ctx.options.liquidUnitFactor = 4;
-        QuantityCalculatorDialog d(fx.ctx, *fx.messages);
+        Calculator d(fx);
         d.amountEdit->setText(QStringLiteral("2"));
         d.inputUnitButtons[2]->setChecked(true); // a showing starts again from glasses and the first output unit
         d.outputUnitButtons[1]->setChecked(true);
@@ -71,7 +93,7 @@ private slots:
         fillIngredients(fx);
         const int record = fx.addRecipe("Rum Sour", 40, {{Rum, 4}});
         fx.ctx.options.liquidUnitFactor = 1;
-        QuantityCalculatorDialog d(fx.ctx, *fx.messages);
+        Calculator d(fx);
         d.amountEdit->setText(QStringLiteral("3"));
         d.load(record, QStringLiteral("Rum Sour"));
         QCOMPARE(d.inputUnitButtons[1]->text(), QStringLiteral("centiliters"));
@@ -91,7 +113,7 @@ private slots:
         ToolsFixture fx;
         fillIngredients(fx);
         const int record = fx.addRecipe("Rum", 80, {{Rum, 4}});
-        QuantityCalculatorDialog d(fx.ctx, *fx.messages);
+        Calculator d(fx);
         d.amountEdit->setText(QStringLiteral("2"));
         d.load(record, QStringLiteral("Rum"));
         QVERIFY(!memo(d).isEmpty());
@@ -130,7 +152,7 @@ private slots:
         ToolsFixture fx;
         fillIngredients(fx);
         const int dry = fx.addRecipe("Sugar cube", 0, {{Sugar, 5}, {Ice, 0}});
-        QuantityCalculatorDialog d(fx.ctx, *fx.messages);
+        Calculator d(fx);
         d.load(dry, QStringLiteral("Sugar cube"));
         d.inputUnitButtons[3]->click(); // a volume of a drink without liquid: no scaling
         QCOMPARE(memo(d), QStringLiteral("5.00 g Sugar\nCrushed ice"));
@@ -148,7 +170,7 @@ private slots:
         std::vector<IngredientSlot> twenty(kMaxIngredients, IngredientSlot{Rum, 1});
         const int longRecipe = fx.addRecipe("Long", 80, twenty);
         const int shortRecipe = fx.addRecipe("Short", 80, {{Rum, 1}});
-        QuantityCalculatorDialog d(fx.ctx, *fx.messages);
+        Calculator d(fx);
         d.load(longRecipe, QStringLiteral("Long"));
         QCOMPARE(d.textMemo->blockCount(), kMaxIngredients);
         QCOMPARE(d.textMemo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
@@ -161,7 +183,7 @@ private slots:
         ToolsFixture fx;
         fillIngredients(fx);
         const int record = fx.addRecipe("Rum", 80, {{Rum, 4}});
-        QuantityCalculatorDialog d(fx.ctx, *fx.messages);
+        Calculator d(fx);
         d.load(record, QStringLiteral("Rum"));
         d.show();
         d.activateWindow();
@@ -183,7 +205,7 @@ private slots:
         ToolsFixture fx;
         fillIngredients(fx);
         const int record = fx.addRecipe("Daiquiri", 56, {{Rum, 8}, {Ice, 0}});
-        QuantityCalculatorDialog d(fx.ctx, *fx.messages);
+        Calculator d(fx);
         d.load(record, QStringLiteral("Daiquiri"));
         fx.answerNextMessage();
         d.copyLines();

@@ -1,6 +1,8 @@
 // Helpers of the tools dialog tests: a recording wave output and a data directory.
 #pragma once
 
+#include "../FixtureWrites.h"
+
 #include "core/records/Database.h"
 #include "core/records/Encoding.h"
 #include "gui/app/AppContext.h"
@@ -20,6 +22,17 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+// The control of `dialog` with this object name; a missing one ends the run,
+// since every later check would be meaningless.
+template <class T>
+T *control(const QObject &dialog, const QString &name)
+{
+    T *found = dialog.findChild<T *>(name);
+    if (!found)
+        qFatal("no control %s in %s", qPrintable(name), qPrintable(dialog.objectName()));
+    return found;
+}
 
 // Plays nothing; remembers which files were started, and finishes the
 // current one when told to.
@@ -64,8 +77,8 @@ public:
     {
         QDir(dir.path()).mkpath(QStringLiteral("DATA"));
         const std::string data = dir.path().toStdString() + "/DATA/";
-        tarvo::Database::createAll(data);
-        ctx.database.open(data);
+        must(tarvo::Database::createAll(data));
+        must(ctx.database.open(data));
         ctx.dirs.data = data;
         ctx.dirs.sound = data;
         ctx.dialogs.dataDirectory = qdata();
@@ -105,9 +118,7 @@ public:
         i.kennung = kind;
         i.menge = menge;
         tarvo::IngredientTable &zu = ctx.database.ingredients();
-        zu.table().appendBlank();
-        zu.write(i);
-        zu.table().commit();
+        mustAppend(zu.table(), [&] { return zu.write(i); });
         return static_cast<int>(zu.table().recNo());
     }
 
@@ -120,9 +131,7 @@ public:
         r.z = cells->z;
         r.zmenge = cells->zmenge;
         tarvo::RecipeTable &re = ctx.database.recipes();
-        re.table().appendBlank();
-        re.write(r, false);
-        re.table().commit();
+        mustAppend(re.table(), [&] { return re.write(r, false); });
         return static_cast<int>(re.table().recNo());
     }
 
