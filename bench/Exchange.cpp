@@ -74,7 +74,10 @@ void BM_ExportToJson(benchmark::State &state)
         return;
     }
     Database db;
-    db.open(request.dataDir);
+    if (!db.open(request.dataDir)) {
+        state.SkipWithError("the data set could not be opened");
+        return;
+    }
     const CategoryLists lists = readCategoryLists(request.dataDir + "KA.DAT");
     std::size_t bytes = 0;
     for (auto _ : state) {
@@ -84,7 +87,7 @@ void BM_ExportToJson(benchmark::State &state)
         benchmark::DoNotOptimize(json.data());
     }
     state.counters["bytes"] = double(bytes);
-    db.close();
+    (void)db.close(); // only read; the folder goes next
     std::filesystem::remove_all(request.dataDir);
 }
 BENCHMARK(BM_ExportToJson)->Unit(benchmark::kMillisecond);
@@ -98,17 +101,23 @@ void BM_PurchasesTogetherShipped(benchmark::State &state)
         if (entry.is_regular_file())
             std::filesystem::copy_file(entry.path(), dir + entry.path().filename().string());
     Database db;
-    db.open(dir);
+    if (!db.open(dir)) {
+        state.SkipWithError("the shipped tables could not be opened");
+        return;
+    }
     PickLists lists;
     RefreshPickLists(lists, PickKind::Ingredients, db, readCategoryLists(dir + "KA.DAT"));
     HomeBarCodes bars;
     bars[0] = HomeBarPresetCodes(HomeBarPreset::Basic);
-    SaveHomeBars(db, bars, lists);
+    if (!SaveHomeBars(db, bars, lists)) {
+        state.SkipWithError("the home bar could not be saved");
+        return;
+    }
     std::size_t completed = 0;
     for (auto _ : state)
         completed = BestPurchasesTogether(RecipesLackingIngredients(db, lists.homeBars, 1), 3).records.size();
     state.counters["drinks"] = double(completed);
-    db.close();
+    (void)db.close(); // a scratch copy; the folder goes next
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_PurchasesTogetherShipped)->Unit(benchmark::kMillisecond);
@@ -123,7 +132,10 @@ void BM_PurchasesTogether5000(benchmark::State &state)
         return;
     }
     Database db;
-    db.open(request.dataDir);
+    if (!db.open(request.dataDir)) {
+        state.SkipWithError("the data set could not be opened");
+        return;
+    }
     HomeBarSets sets;
     for (int code = 400; code < 460; ++code)
         sets.set(1, code, true);
@@ -131,7 +143,7 @@ void BM_PurchasesTogether5000(benchmark::State &state)
     for (auto _ : state)
         completed = BestPurchasesTogether(RecipesLackingIngredients(db, sets, 1), 3).records.size();
     state.counters["drinks"] = double(completed);
-    db.close();
+    (void)db.close(); // only read; the folder goes next
     std::filesystem::remove_all(request.dataDir);
 }
 BENCHMARK(BM_PurchasesTogether5000)->Unit(benchmark::kMillisecond);

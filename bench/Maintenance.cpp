@@ -55,8 +55,12 @@ void BM_SaveNewRecipeAs5000th(benchmark::State &state)
             break;
         }
         state.PauseTiming();
-        DeleteRecipe(t.db, *saved);
+        const Status deleted = DeleteRecipe(t.db, *saved);
         state.ResumeTiming();
+        if (!deleted) {
+            state.SkipWithError("the new recipe could not be deleted again");
+            break;
+        }
     }
 }
 

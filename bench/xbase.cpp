@@ -219,7 +219,8 @@ void BM_Append1000(benchmark::State &state)
                 || !t.commit())
                 return state.SkipWithError("append failed");
         state.PauseTiming();
-        t.zap();
+        if (!t.zap())
+            return state.SkipWithError("zap failed");
         state.ResumeTiming();
     }
 }
@@ -235,9 +236,8 @@ void BM_ReplaceMemo1000(benchmark::State &state)
     const std::string text(300, 'm');
     for (auto _ : state) {
         state.PauseTiming();
-        t.zap();
-        t.appendBlank();
-        t.commit();
+        if (!t.zap() || !t.appendBlank() || !t.commit())
+            return state.SkipWithError("the scratch record could not be made");
         state.ResumeTiming();
         for (int i = 0; i < 1000; ++i)
             if (!t.replaceMemo(memo, text.substr(0, std::size_t(100 + i % 200))) || !t.commit())

@@ -24,14 +24,16 @@ void BM_OpenIngredientListWith1500(benchmark::State &state)
     QTemporaryDir dir;
     AppContext ctx;
     ctx.dirs.data = dir.path().toStdString() + "/";
-    Database::createAll(ctx.dirs.data);
-    ctx.database.open(ctx.dirs.data);
+    if (!Database::createAll(ctx.dirs.data) || !ctx.database.open(ctx.dirs.data))
+        return state.SkipWithError("the tables could not be made");
     for (int code = 1; code <= 1500; ++code) {
         Ingredient i;
         i.index = code;
         i.name = "Ingredient " + std::to_string((code * 7919) % 1500) + " " + std::to_string(code);
         i.kennung = code % 5;
-        xbase::appendRecord(ctx.database.ingredients().table(), [&] { return ctx.database.ingredients().write(i); });
+        if (!xbase::appendRecord(ctx.database.ingredients().table(),
+                                 [&] { return ctx.database.ingredients().write(i); }))
+            return state.SkipWithError("an ingredient could not be written");
     }
     ctx.dialogs.dataDirectory = dir.path() + QStringLiteral("/");
     ctx.dialogs.fatalError = [](const QString &) {};

@@ -148,20 +148,22 @@ void BM_FillRecipeList(benchmark::State &state)
 {
     QTemporaryDir dir;
     const std::string data = dir.path().toStdString() + "/";
-    Database::createAll(data);
     {
         Database db;
-        db.open(data);
+        if (!Database::createAll(data) || !db.open(data))
+            return state.SkipWithError("the tables could not be made");
         for (int i = 0; i < 5000; ++i) {
             Recipe r;
             r.name = "Recipe " + std::to_string((i * 7919) % 5000);
-            db.recipes().table().appendBlank();
-            db.recipes().write(r, false);
+            if (!xbase::appendRecord(db.recipes().table(), [&] { return db.recipes().write(r, false); }))
+                return state.SkipWithError("a recipe could not be written");
         }
-        db.close();
+        if (!db.close())
+            return state.SkipWithError("the tables could not be written");
     }
     Database db;
-    db.open(data);
+    if (!db.open(data))
+        return state.SkipWithError("the tables could not be opened");
     QWidget parent;
     RecipeList list(&parent);
     for (auto _ : state)

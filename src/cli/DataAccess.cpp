@@ -112,7 +112,8 @@ Result<std::unique_ptr<ReadAccess>> ReadAccess::open(const DirectorySet &dirs)
     // A finished import whose files were not all moved yet is completed
     // first, unless the tables are in use (then their owner completes it).
     if (!TablesInUse(dirs.data))
-        RecoverFileSet(dirs.data);
+        if (Status s = RecoverFileSet(dirs.data); !s)
+            return Error{"an interrupted import in " + dirs.data + " cannot be completed: " + s.errorString()};
 
     std::unique_ptr<ReadAccess> access(new ReadAccess);
     access->m_dirs = dirs;
@@ -161,7 +162,7 @@ const PickLists &ReadAccess::pickLists()
 
 ReadAccess::~ReadAccess()
 {
-    m_db.close();
+    (void)m_db.close(); // reading leaves nothing to write back
     std::error_code ec;
     if (!m_copy.empty())
         fs::remove_all(m_copy, ec);

@@ -14,9 +14,10 @@ struct Error {
 };
 
 // Either a value or an Error. Used where an operation can fail on bad input
-// or a failing file system; never thrown.
+// or a failing file system; never thrown. Dropping one is a compile warning:
+// handle it, or cast to void with a word on why ignoring it is right.
 template <typename T>
-class Result {
+class [[nodiscard]] Result {
 public:
     Result(T value) : m_v(std::move(value)) {}
     Result(Error error) : m_v(std::move(error)) {}
@@ -37,8 +38,8 @@ private:
     std::variant<T, Error> m_v;
 };
 
-// Success or an Error, for operations without a value.
-class Status {
+// Success or an Error, for operations without a value; like Result, not to be dropped.
+class [[nodiscard]] Status {
 public:
     Status() = default;
     Status(Error error) : m_error(std::move(error.message)), m_failed(true) {}

@@ -108,7 +108,7 @@ TEST(Cli, ReadsWhileTheTablesAreHeldAndRefusesToWrite)
     const CliResult refused = runCli({"import", json, "--data", data});
     EXPECT_EQ(refused.code, 2);
     EXPECT_NE(refused.err.find("are in use: Tarvo Cocktails is running"), std::string::npos) << refused.err;
-    running.close();
+    ASSERT_TRUE(running.close());
     EXPECT_TRUE(files(data) == bytes);
     const CliResult after = runCli({"import", json, "--data", data});
     EXPECT_EQ(after.code, 0) << after.err;

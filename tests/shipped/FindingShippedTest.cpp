@@ -31,7 +31,7 @@ protected:
     }
     void TearDown() override
     {
-        db.close();
+        EXPECT_TRUE(db.close().ok());
         std::error_code ec;
         fs::remove_all(m_dir, ec);
     }

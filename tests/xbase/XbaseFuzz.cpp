@@ -234,17 +234,20 @@ int main(int argc, char **argv)
         if (!t.open())
             return 2;
         for (int i = 0; i < 6; ++i) {
-            t.appendBlank();
-            t.replaceText("NAME", "Drink " + std::to_string(i));
-            t.replaceText("Z", "  104   17  230");
-            t.replaceInteger("CODE", i * 7);
-            t.replaceInteger("PRICE", i);
-            t.replaceLogical("OK", i % 2);
-            t.replaceMemo("NOTE", std::string(std::size_t(i * 40), char('a' + i)));
-            t.commit();
+            const Status made = appendRecord(t, [&] {
+                for (const Status &s : {t.replaceText("NAME", "Drink " + std::to_string(i)),
+                                        t.replaceText("Z", "  104   17  230"), t.replaceInteger("CODE", i * 7),
+                                        t.replaceInteger("PRICE", i), t.replaceLogical("OK", i % 2),
+                                        t.replaceMemo("NOTE", std::string(std::size_t(i * 40), char('a' + i)))})
+                    if (!s)
+                        return s;
+                return Status{};
+            });
+            if (!made)
+                return 2;
         }
-        t.go(3);
-        t.deleteRecord();
+        if (!t.go(3) || !t.deleteRecord() || !t.commit())
+            return 2;
     }
     // Settings files as the program writes them, every field away from its default.
     Options options;

@@ -73,7 +73,7 @@ Status swapIn(const std::string &target, const std::string &work)
                 std::remove((target + name).c_str());
     for (auto it = movedAside.rbegin(); it != movedAside.rend(); ++it)
         std::rename((previous + *it).c_str(), (target + *it).c_str());
-    syncDirectory(target);
+    (void)syncDirectory(target); // best effort while undoing: the first failure is the one reported
     return s;
 }
 

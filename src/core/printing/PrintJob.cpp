@@ -175,7 +175,8 @@ Result<PrintJobResult> RunPrintJob(const PrintJobContext &ctx, const std::vector
         if (scratch->path().empty())
             return Error{"No temporary directory for the print table could be made."};
     }
-    ctx.db.closePrintTable();
+    if (Status s = ctx.db.closePrintTable(); !s)
+        return Error{s.errorString()};
     if (Status s = ctx.db.openPrintTable(scratch ? scratch->path() : std::string()); !s)
         return Error{s.errorString()};
 

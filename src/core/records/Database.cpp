@@ -17,7 +17,7 @@ Database::Database()
 
 Database::~Database()
 {
-    close();
+    (void)close(); // too late to tell anyone: callers that care close() first
 }
 
 Status Database::openTable(xbase::Table &table, TableId id, BoundTable &view, const std::string &directory,
@@ -31,7 +31,7 @@ Status Database::openTable(xbase::Table &table, TableId id, BoundTable &view, co
     if (Status s = table.open(); !s)
         return s;
     if (Status s = view.bind(); !s) {
-        table.close();
+        (void)table.close(); // nothing was written; the missing field is the reason
         return s;
     }
     return {};
@@ -39,13 +39,17 @@ Status Database::openTable(xbase::Table &table, TableId id, BoundTable &view, co
 
 Status Database::open(const std::string &dataDirectory)
 {
-    close();
+    if (Status s = close(); !s)
+        return s;
     m_directory = dataDirectory;
     // An import cut short after its point of no return is completed first,
-    // so the tables are never a mix of old and new files.
+    // so the tables are never a mix of old and new files; when that fails
+    // they are not opened at all.
+    Status s;
     if (!m_readOnly && !dataDirectory.empty())
-        RecoverFileSet(dataDirectory);
-    Status s = openTable(m_re, TableId::Recipes, m_recipes, m_directory, m_readOnly);
+        s = RecoverFileSet(dataDirectory);
+    if (s)
+        s = openTable(m_re, TableId::Recipes, m_recipes, m_directory, m_readOnly);
     if (s)
         s = openTable(m_zu, TableId::Ingredients, m_ingredients, m_directory, m_readOnly);
     if (s)
@@ -57,7 +61,7 @@ Status Database::open(const std::string &dataDirectory)
     if (s)
         s = m_zu.setOrder(m_zu.tagNumber(zu::IndexTag));
     if (!s) {
-        close();
+        (void)close(); // the reason the open failed is the one to report
         return s;
     }
     m_zu.goTop();

@@ -229,7 +229,7 @@ Result<SearchOutcome> RunSearch(Database &db, const std::string &expression, con
     SearchOutcome out;
     if (!expression.empty()) {
         if (Status s = table.setQuery(expression); !s) {
-            table.setQuery({});
+            table.clearQuery();
             return Error{s.errorString()};
         }
         out.found = static_cast<int>(table.queryCount());
@@ -240,7 +240,7 @@ Result<SearchOutcome> RunSearch(Database &db, const std::string &expression, con
         out.listing = ListRecipes(db, test);
         out.found = static_cast<int>(out.listing->size());
     }
-    table.setQuery({});
+    table.clearQuery();
     return out;
 }
 

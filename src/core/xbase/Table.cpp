@@ -167,7 +167,7 @@ Table::Table(const Environment &environment) : m_env(environment) {}
 
 Table::~Table()
 {
-    close();
+    (void)close(); // too late to report; callers that care close() first
 }
 
 Status Table::create(const std::string &directory, const std::string &name,
@@ -232,7 +232,7 @@ Status Table::open()
         return Error{fd.errorString()};
     m_dbf = *fd;
     const auto fail = [this](Status s) {
-        close();
+        (void)close(); // nothing was edited yet: the reason it failed is `s`
         return s;
     };
     if (Status s = readAll(m_dbf, m_data, path); !s)
@@ -408,15 +408,14 @@ void Table::positionAtPlace(std::uint32_t place, int direction)
     setAtEnd();
 }
 
-Status Table::commitBeforeMove()
+void Table::commitBeforeMove()
 {
     if (!m_editing)
-        return {};
+        return;
     Status s = commit();
     if (!s)
         cancelEdit();
     m_lastError = s;
-    return s;
 }
 
 void Table::goTop()
@@ -861,8 +860,11 @@ Status Table::appendBlank()
 {
     if (Status s = ensureWritable(); !s)
         return s;
-    if (Status s = commitBeforeMove(); !s)
-        return s;
+    if (m_editing) {
+        commitBeforeMove();
+        if (!m_lastError)
+            return m_lastError;
+    }
     if (m_layout.recordCount >= 0x7FFFFFFFu)
         return Error{"The table " + dbfPath() + " is full."};
     m_buffer.assign(m_layout.recordLength, ' ');
@@ -1035,11 +1037,17 @@ Status Table::undelete()
     return setDeletionFlag(kRecordLive);
 }
 
+void Table::clearQuery()
+{
+    m_query.reset();
+    m_queryFailed = false;
+    m_queryText.clear();
+}
+
 Status Table::setQuery(std::string_view expression)
 {
     const std::string_view text = trimmed(expression);
-    m_query.reset();
-    m_queryFailed = false;
+    clearQuery();
     m_queryText = std::string(text);
     if (text.empty())
         return {};

@@ -171,6 +171,8 @@ public:
     // An empty expression clears the query. A malformed one is an error and
     // leaves a query that matches nothing until the next setQuery.
     Status setQuery(std::string_view expression);
+    // Drops the query: every record (deleted switch applied) is visited again.
+    void clearQuery();
     const std::string &query() const { return m_queryText; }
     // Records that navigation visits now (query and deleted switch applied).
     std::uint32_t queryCount() const;
@@ -214,7 +216,10 @@ private:
     void rebuildTag(Tag &tag) const;
     Tag *currentTag();
     void markTagsStale(const char *before, const char *after);
-    Status commitBeforeMove();
+    // Commits a pending edit before the record pointer moves; a failure
+    // cancels the edit and is kept in lastError(), since navigation has no
+    // result to carry it.
+    void commitBeforeMove();
     Status ensureWritable() const;
     Status startEdit();
     Status syncWithFile();

@@ -158,15 +158,19 @@ std::unique_ptr<Program> Program::start(const StartOptions &options)
         main.place(screen->availableGeometry());
 
     if (const Status opened = openTables(ctx.database, ctx.dirs.data, files.listsDamaged, damage); !opened) {
+        qWarning("Tarvo Cocktails: cannot open the tables in %s: %s", ctx.dirs.data.c_str(),
+                 opened.errorString().c_str());
         message(QStringLiteral("Cannot open the databases.\n") + QString::fromStdString(opened.errorString()),
                 QStringLiteral("Error"));
         return nullptr;
     }
     ctx.totalRecipes = static_cast<int>(ctx.database.recipes().table().queryCount());
     if (!main.setUp()) {
-        ctx.database.close();
+        (void)ctx.database.close(); // nothing was changed yet; the user was told why the start failed
         return nullptr;
     }
+    for (const std::string &reason : ctx.database.damage())
+        qWarning("Tarvo Cocktails: a damaged table is kept unchanged: %s", reason.c_str());
     if (!damage.empty())
         message(fromWindows1252(damage.notice()).replace(QLatin1Char('\r'), QLatin1Char('\n')),
                 QStringLiteral("Message"));

@@ -95,8 +95,10 @@ void ConfigCommands::makeBackup()
     Status result;
     {
         const WaitCursor wait;
-        m_ctx.database.close();
-        result = backup::makeBackup(m_ctx.dirs.data, target);
+        // A change that cannot be written back would be missing from the copy.
+        result = m_ctx.database.close();
+        if (result)
+            result = backup::makeBackup(m_ctx.dirs.data, target);
         if (Status reopened = m_ctx.database.open(m_ctx.dirs.data); !reopened && result)
             result = reopened;
     }
@@ -123,14 +125,20 @@ void ConfigCommands::restoreBackup()
     backup::RestoreOutcome outcome;
     {
         const WaitCursor wait;
-        m_ctx.database.close();
-        outcome = backup::restoreBackup(chooser.chosenDirectory(), m_ctx.dirs.data);
+        outcome.status = m_ctx.database.close();
+        if (outcome.status)
+            outcome = backup::restoreBackup(chooser.chosenDirectory(), m_ctx.dirs.data);
     }
     if (!outcome.replaced) {
-        // Nothing was changed: the program goes on with its data.
-        m_ctx.database.open(m_ctx.dirs.data);
+        // Nothing was changed: the program goes on with its data, or ends
+        // when its tables cannot be opened again.
+        const Status reopened = m_ctx.database.open(m_ctx.dirs.data);
         const std::string text = backup::restoreFailedMessage(outcome.status.errorString());
         m_messages.error(shown(text), linesOf(text));
+        if (!reopened) {
+            m_messages.error(QStringLiteral("Cannot open the databases.\r") + shown(reopened.errorString()), 2);
+            m_window.close();
+        }
         return;
     }
     const std::string text = outcome.status ? backup::kRestartMessage

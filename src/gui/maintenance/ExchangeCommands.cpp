@@ -108,9 +108,9 @@ void ExchangeCommands::exportRecipes()
         // "All" passes over the query that narrowed the list.
         xbase::Table &re = m_ctx.database.recipes().table();
         const std::string query = re.query();
-        re.setQuery("");
+        re.clearQuery();
         recnos = AllRecipeNumbers(m_ctx.database);
-        re.setQuery(query);
+        (void)re.setQuery(query); // it was in force a moment ago
     }
 
     const FileChoice choice = chooseFile(true, QStringLiteral("Export recipes"), kExportFilters);

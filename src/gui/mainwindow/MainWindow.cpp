@@ -37,6 +37,12 @@ namespace tarvo {
 
 namespace {
 
+// What could not be written on the way out goes to the log: the window is closing.
+void logFailure(const char *what, const Status &status)
+{
+    qWarning("Tarvo Cocktails: %s could not be written: %s", what, status.errorString().c_str());
+}
+
 QString fromPath(const std::string &path)
 {
     return QString::fromLocal8Bit(path.c_str());
@@ -363,7 +369,8 @@ void MainWindow::closeEvent(QCloseEvent *event)
         o.windowWidth = r.width();
         o.windowHeight = r.height();
         o.maximized = isMaximized() ? 1 : 0;
-        m_ctx.database.close();
+        if (const Status closed = m_ctx.database.close(); !closed)
+            logFailure("the tables", closed);
         ++o.runCounter;
         writeConfiguration();
     }
@@ -374,9 +381,11 @@ void MainWindow::writeConfiguration()
 {
     if (m_ctx.readOnly)
         return;
-    // Failures keep the previous files whole; there is nobody left to tell.
-    writeSavedSearches(m_ctx.dirs.data + "FILTER.CFG", m_ctx.searches);
-    writeOptions(m_ctx.dirs.data + "OPTIONS.CFG", m_ctx.options);
+    // Failures keep the previous files whole; the window is going, so the log is told.
+    if (const Status s = writeSavedSearches(m_ctx.dirs.data + "FILTER.CFG", m_ctx.searches); !s)
+        logFailure("FILTER.CFG", s);
+    if (const Status s = writeOptions(m_ctx.dirs.data + "OPTIONS.CFG", m_ctx.options); !s)
+        logFailure("OPTIONS.CFG", s);
 }
 
 } // namespace tarvo

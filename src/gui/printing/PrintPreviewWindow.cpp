@@ -35,7 +35,10 @@ PrintPreviewWindow::PrintPreviewWindow(const DialogEnvironment &env, printing::R
     column->addWidget(m_view, 1);
     m_view->setObjectName(QStringLiteral("QRPreview1"));
     connect(m_view, &QPrintPreviewWidget::paintRequested, this,
-            [this](QPrinter *printer) { printReport(*printer, m_report, m_photos); });
+            [this](QPrinter *printer) {
+                // The preview shows what could be painted; an empty report shows no page.
+                (void)printReport(*printer, m_report, m_photos);
+            });
     connect(m_view, &QPrintPreviewWidget::previewChanged, this, &PrintPreviewWindow::updatePageLabel);
 
     int left = 4;

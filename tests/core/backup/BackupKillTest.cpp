@@ -186,7 +186,8 @@ TEST(BackupKillTest, BackupKilledAnywhereLeavesTheDataAndAWholeSetOrNoMarker)
         writeFiles(target, previousSet);
         writeFiles(target, {{kMarkerName, kMarkerText}});
         const useconds_t delay = useconds_t(rng() % (duration + 1));
-        if (!runAndKill([&] { makeBackup(data, target); }, delay))
+        // The child is killed at a random point: there is no result to look at.
+        if (!runAndKill([&] { (void)makeBackup(data, target); }, delay))
             ++midway;
         ASSERT_TRUE(opens(data)) << "round " << round;
         ASSERT_TRUE(sameFiles(dataBefore, snapshot(data))) << "round " << round;
@@ -253,7 +254,8 @@ TEST(BackupKillTest, BackupCutOffBeforeEachRename)
 
     for (int step = 0; step < renames; ++step) {
         writeFiles(target, previous);
-        ASSERT_TRUE(runAndCrashAtRename([&] { makeBackup(data, target); }, step)) << step;
+        // The child is killed part-way: there is no result to look at.
+        ASSERT_TRUE(runAndCrashAtRename([&] { (void)makeBackup(data, target); }, step)) << step;
         if (step == 0) {
             Files now = setSnapshot(target);
             now[kMarkerName] = TempDir::read(target + kMarkerName);

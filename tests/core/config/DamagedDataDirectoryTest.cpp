@@ -154,7 +154,7 @@ TEST_F(DamagedDataDirectoryTest, EachDamageIsSaidOnceAndNothingButTheCopiesIsWri
                 table->cancelEdit();
             }
         }
-        db.close();
+        ASSERT_TRUE(db.close().ok());
         const std::string damaged = std::string(c.file) + ".damaged";
         if (std::string(c.said).find(damaged) != std::string::npos)
             expected[damaged] = expected[c.file];

@@ -44,7 +44,7 @@ protected:
         gimlet.z = CodeCell(12);
         gimlet.zmenge = CodeCell(5);
         fixture.addRecipe(gimlet);
-        fixture.db.close();
+        EXPECT_TRUE(fixture.db.close().ok());
         EXPECT_TRUE(writeCategoryLists(dir() + "KA.DAT", {{"Sour", "~", "Classic"}, {"tart"}}).ok());
     }
 

@@ -212,7 +212,7 @@ TEST_F(DamagedFileTest, EachDamageIsRefusedOrOpensReadOnlyWithItsReason)
             EXPECT_FALSE(t.deleteRecord()) << c.what;
             EXPECT_FALSE(t.zap()) << c.what;
         }
-        t.close();
+        EXPECT_TRUE(t.close()) << c.what;
         EXPECT_EQ(TempDir::read(dir.dir() + "T.DBF"), d) << c.what;
         EXPECT_EQ(TempDir::read(dir.dir() + "T.SMT"), m) << c.what;
     }

@@ -150,7 +150,7 @@ TEST_F(TableTest, DeletedRecordsHiddenFromNavigationButReachableByNumber)
     EXPECT_EQ(visited(t), (std::vector<std::uint32_t>{1, 2, 3}));
 
     // The flags are in the file.
-    t.close();
+    ASSERT_TRUE(t.close());
     Table again(env);
     openTable(again);
     EXPECT_EQ(visited(again), (std::vector<std::uint32_t>{1, 2, 3}));
@@ -269,7 +269,7 @@ TEST_F(TableTest, EditIsCommittedWhenMovingOnAndDiscardedOnCancel)
     EXPECT_EQ(t.recordCount(), 4u); // counted only at commit
     t.cancelEdit();
     EXPECT_EQ(t.recordCount(), 4u);
-    t.close();
+    ASSERT_TRUE(t.close());
 
     Table again(env);
     openTable(again);
@@ -337,7 +337,7 @@ TEST_F(TableTest, GrowingMemoMovesToNewBlocksAndLeavesOthersIntact)
     ASSERT_TRUE(t.replaceMemo("NOTE", ""));
     ASSERT_TRUE(t.commit());
     EXPECT_TRUE(t.isBlank("NOTE"));
-    t.close();
+    ASSERT_TRUE(t.close());
 
     Table again(env);
     openTable(again);
@@ -356,7 +356,7 @@ TEST_F(TableTest, RewritingAnUnchangedMemoDoesNotGrowTheMemoFile)
     openTable(t);
     for (t.goTop(); !t.eof(); t.skip(1))
         ASSERT_TRUE(t.replaceMemo("NOTE", *t.getMemo("NOTE")));
-    t.close();
+    ASSERT_TRUE(t.close());
     EXPECT_EQ(TempDir::read(dir.dir() + "T.SMT").size(), before);
 }
 
@@ -372,7 +372,7 @@ TEST_F(TableTest, ZapEmptiesTableAndMemo)
     ASSERT_TRUE(t.appendBlank());
     ASSERT_TRUE(t.replaceMemo("NOTE", "again"));
     ASSERT_TRUE(t.commit());
-    t.close();
+    ASSERT_TRUE(t.close());
     EXPECT_EQ(TempDir::read(dir.dir() + "T.SMT").size(), 512u + 64u);
     Table again(env);
     openTable(again);
@@ -393,7 +393,7 @@ TEST_F(TableTest, SecondOpenOfTheSameTableFails)
     EXPECT_NE(s.errorString().find("in use"), std::string::npos) << s.errorString();
     second.setReadOnly(true);
     EXPECT_FALSE(second.open());
-    first.close();
+    ASSERT_TRUE(first.close());
     EXPECT_TRUE(second.open());
 }
 
@@ -414,7 +414,7 @@ TEST_F(TableTest, ReadOnlyTableRefusesEveryWrite)
     EXPECT_FALSE(t.lockTable());
     EXPECT_EQ(t.getTrimmed("NAME"), "Gin");
     EXPECT_EQ(*t.getMemo("NOTE"), kRows[0].note);
-    t.close();
+    ASSERT_TRUE(t.close());
     EXPECT_EQ(TempDir::read(dir.dir() + "T.DBF") + TempDir::read(dir.dir() + "T.SMT"), before);
 }
 
@@ -447,7 +447,7 @@ TEST_F(TableTest, AppendAfterUncountedTailOverwritesIt)
     ASSERT_TRUE(t.appendBlank());
     ASSERT_TRUE(t.replaceText("NAME", "Port"));
     ASSERT_TRUE(t.commit());
-    t.close();
+    ASSERT_TRUE(t.close());
     openTable(t);
     ASSERT_TRUE(t.go(5));
     EXPECT_EQ(t.getTrimmed("NAME"), "Port");

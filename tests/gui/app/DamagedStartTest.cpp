@@ -13,6 +13,7 @@
 #include "gui/mainwindow/RecipeList.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <functional>
@@ -81,6 +82,10 @@ private slots:
             ProgramFixture fx;
             c.damage(fx);
             const QByteArray before = fx.dataHash();
+            // The reason goes to the log as well; a missing line fails the test.
+            const QString reason = c.message.section(QLatin1Char('\n'), 1);
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression(QRegularExpression::escape(reason) + QLatin1Char('$')));
             auto s = start(fx);
             QVERIFY2(!s->program, c.what);
             QCOMPARE(s->messages, QStringList{c.message});
@@ -109,6 +114,8 @@ private slots:
         writeFile(fx.qdata() + "FILTER.CFG", shortFilter);
         writeFile(fx.qdata() + "KA.DAT", ">>header\r\nSour\r\nfruity\r\n");
 
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("RE\\.DBF: kept unchanged while KA\\.DAT is damaged$")));
         auto s = start(fx);
         QVERIFY(s->program);
         QCOMPARE(s->messages.size(), 1);

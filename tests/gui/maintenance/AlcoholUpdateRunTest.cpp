@@ -1,4 +1,6 @@
 // Tests of the alcohol update run: every recipe updated under the progress window.
+#include "../FixtureWrites.h"
+
 #include "core/records/Database.h"
 #include "core/records/Encoding.h"
 #include "gui/app/AppContext.h"
@@ -34,9 +36,7 @@ private slots:
         spirit.name = "Spirit";
         spirit.alkohol = 80;
         IngredientTable &zu = ctx.database.ingredients();
-        zu.table().appendBlank();
-        zu.write(spirit);
-        zu.table().commit();
+        mustAppend(zu.table(), [&] { return zu.write(spirit); });
         const Result<EncodedIngredients> cells = EncodeIngredients({{1, 4}});
         RecipeTable &re = ctx.database.recipes();
         for (int n = 0; n < 40; ++n) {
@@ -45,9 +45,7 @@ private slots:
             r.z = cells->z;
             r.zmenge = cells->zmenge;
             r.alk = 3;
-            re.table().appendBlank();
-            re.write(r, false);
-            re.table().commit();
+            mustAppend(re.table(), [&] { return re.write(r, false); });
         }
         ctx.totalRecipes = 40;
 

@@ -144,10 +144,10 @@ public:
         ctx.dirs.data = data();
         ctx.dirs.own = root() + "OWN/";
         ctx.lists = {{"Sour", "Highball", "Fizz"}, {"fruity", "dry"}};
-        tarvo::writeCategoryLists(data() + "KA.DAT", ctx.lists);
+        must(tarvo::writeCategoryLists(data() + "KA.DAT", ctx.lists));
         {
             tarvo::Database db;
-            db.open(data());
+            must(db.open(data()));
             const struct {
                 int code;
                 const char *name;
@@ -160,20 +160,20 @@ public:
                 r.name = i.name;
                 r.alkohol = i.proof;
                 r.kennung = i.kind;
-                tarvo::xbase::appendRecord(db.ingredients().table(), [&] { return db.ingredients().write(r); });
+                mustAppend(db.ingredients().table(), [&] { return db.ingredients().write(r); });
             }
             for (const char *g : {"Lime wheel", "Cherry"})
-                tarvo::xbase::appendRecord(db.garnishes().table(), [&] { return db.garnishes().write({g, "", ""}); });
+                mustAppend(db.garnishes().table(), [&] { return db.garnishes().write({g, "", ""}); });
             for (const char *name : {"Daiquiri", "Rum Sour"}) {
                 tarvo::Recipe r = recipe(name, {{1, 4}, {2, 2}});
                 r.gesch = 2;
                 r.deko = 1;
-                tarvo::xbase::appendRecord(db.recipes().table(), [&] { return db.recipes().write(r, false); });
+                mustAppend(db.recipes().table(), [&] { return db.recipes().write(r, false); });
             }
         }
         ctx.readOnly = readOnly;
         ctx.database.setReadOnly(readOnly);
-        ctx.database.open(data());
+        must(ctx.database.open(data()));
         ctx.totalRecipes = 2;
         ctx.options.liquidUnitFactor = 1; // centilitres
         ctx.dialogs.dataDirectory = qdata();

@@ -1,6 +1,8 @@
 // A program directory in a temporary folder, with data, pictures and a settings file.
 #pragma once
 
+#include "../FixtureWrites.h"
+
 #include "core/config/CategoryLists.h"
 #include "core/records/Database.h"
 #include "core/records/Encoding.h"
@@ -28,8 +30,8 @@ public:
         root.mkpath(QStringLiteral("DATA"));
         root.mkpath(QStringLiteral("PIC/05"));
         root.mkpath(QStringLiteral("OWN"));
-        tarvo::Database::createAll(data());
-        tarvo::writeCategoryLists(data() + "KA.DAT", {{"Sour", "Highball"}, {"fruity", "dry"}});
+        must(tarvo::Database::createAll(data()));
+        must(tarvo::writeCategoryLists(data() + "KA.DAT", {{"Sour", "Highball"}, {"fruity", "dry"}}));
         picture(QSize(140, 200), Qt::gray).save(qdata() + QStringLiteral("DEFAULT.BMP"));
         for (const char *set : {"ORI_D", "BEACH_D", "TOP_D", "ORI_F", "BEA2_F", "LOW_D", "LOW_F"})
             framePictures(QString::fromLatin1(set));
@@ -88,7 +90,7 @@ public:
     void addRecipes(const std::vector<tarvo::Recipe> &recipes)
     {
         tarvo::Database db;
-        db.open(data());
+        must(db.open(data()));
         const struct {
             int code;
             const char *name;
@@ -100,32 +102,24 @@ public:
             record.name = i.name;
             record.alkohol = i.proof;
             record.kennung = i.kind;
-            db.ingredients().table().appendBlank();
-            db.ingredients().write(record);
-            db.ingredients().table().commit();
+            mustAppend(db.ingredients().table(), [&] { return db.ingredients().write(record); });
         }
-        db.garnishes().table().appendBlank();
-        db.garnishes().write({"Lime wheel", "A thin round of lime.", "G_LIME"});
-        db.garnishes().table().commit();
+        mustAppend(db.garnishes().table(), [&] { return db.garnishes().write({"Lime wheel", "A thin round of lime.", "G_LIME"}); });
         for (const tarvo::Recipe &r : recipes) {
-            db.recipes().table().appendBlank();
-            db.recipes().write(r, true);
-            db.recipes().table().commit();
+            mustAppend(db.recipes().table(), [&] { return db.recipes().write(r, true); });
         }
-        db.close();
+        must(db.close());
     }
 
     // Dictionary entries (BA), record numbers from 1 in this order.
     void addTerms(const std::vector<tarvo::Entry> &terms)
     {
         tarvo::Database db;
-        db.open(data());
+        must(db.open(data()));
         for (const tarvo::Entry &term : terms) {
-            db.dictionary().table().appendBlank();
-            db.dictionary().write(term);
-            db.dictionary().table().commit();
+            mustAppend(db.dictionary().table(), [&] { return db.dictionary().write(term); });
         }
-        db.close();
+        must(db.close());
     }
 
     static tarvo::Recipe recipe(const std::string &name, const std::vector<Line> &lines = {{1, 5}, {2, 2}},

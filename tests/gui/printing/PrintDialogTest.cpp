@@ -251,7 +251,7 @@ private slots:
     // data directory keeps its print table as it was.
     void readOnlyModeRefusesPrintingButExports()
     {
-        f->ctx.database.close();
+        QVERIFY(f->ctx.database.close());
         f->ctx.database.setReadOnly(true);
         f->ctx.readOnly = true;
         QVERIFY(f->ctx.database.open(f->ctx.dirs.data));

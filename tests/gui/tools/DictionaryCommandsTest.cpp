@@ -43,7 +43,7 @@ public:
             root.mkpath(QLatin1String(sub));
         const QString data = dir.path() + "/DATA/";
         must(Database::createAll(data.toStdString()));
-        writeCategoryLists(data.toStdString() + "KA.DAT", {{"Sour", "~", "Highball"}, {"fruity"}});
+        must(writeCategoryLists(data.toStdString() + "KA.DAT", {{"Sour", "~", "Highball"}, {"fruity"}}));
         ToolsFixture::picture(kPhotoSize, Qt::gray).save(data + "DEFAULT.BMP");
         ToolsFixture::picture(kLowColourSize, Qt::darkGray).save(data + "DEF16.BMP");
         ToolsFixture::picture(kPhotoSize, Qt::red).save(dir.path() + "/PIC/05/523.JPG", "JPG");
