@@ -6,12 +6,11 @@
 
 #include <functional>
 
-class QLocalServer;
-
 namespace tarvo {
 
 // The first copy started on a data folder listens on a local socket named
 // after that folder and the user; a later start asks it to come to the front.
+// Plain Unix-domain sockets: Qt Network would cost every start its loading.
 class RunningInstance : public QObject {
     Q_OBJECT
 public:
@@ -30,8 +29,11 @@ public:
     QString socketName() const { return m_name; }
 
 private:
+    void acceptConnections();
+
     QString m_name;
-    QLocalServer *m_server = nullptr;
+    QByteArray m_path;           // the socket's file, in the temporary folder
+    int m_server = -1;
     std::function<void()> m_show;
 };
 
