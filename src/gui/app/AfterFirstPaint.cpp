@@ -21,9 +21,12 @@ protected:
     {
         if (event->type() == QEvent::Paint) {
             watched->removeEventFilter(this);
-            // Queued, so that the paint and the flush to the screen finish first.
-            QTimer::singleShot(0, watched, std::move(m_work));
-            deleteLater();
+            // Queued twice: the paint, the flush to the screen and whatever
+            // they queued themselves go first.
+            QTimer::singleShot(0, this, [this] {
+                QTimer::singleShot(0, parent(), std::move(m_work));
+                deleteLater();
+            });
         }
         return false;
     }
