@@ -4,6 +4,7 @@
 #include "core/exchange/ExchangeFields.h"
 #include "core/exchange/RecipeFormats.h"
 #include "core/records/Encoding.h"
+#include "core/text/LineEnds.h"
 
 #include <charconv>
 
@@ -251,8 +252,8 @@ std::string RecipesToCsv(const RecipeDocument &document)
         out += text(r.name) + "," + text(r.category) + "," + text(r.flavor) + "," + text(r.garnish) + ","
                + number(r.alcohol) + "," + (r.rating > 0 ? number(r.rating) : "") + "," + (r.marked ? "yes" : "no")
                + "," + (r.assistantCode > 0 ? number(r.assistantCode) : "") + "," + text(r.picture) + ","
-               + text(r.ownPhoto) + "," + text(exchange::MemoForFile(r.instructions)) + ","
-               + text(exchange::MemoForFile(r.comment));
+               + text(r.ownPhoto) + "," + text(WithLf(r.instructions)) + ","
+               + text(WithLf(r.comment));
         for (int g = 0; g < kMaxIngredients; ++g) {
             if (std::size_t(g) < r.ingredients.size()) {
                 const ExchangeIngredient &i = r.ingredients[std::size_t(g)];

@@ -191,22 +191,6 @@ std::optional<std::string> CheckOwnPhoto(const std::string &text, const std::str
     return text;
 }
 
-std::string MemoForFile(const std::string &memo)
-{
-    std::string out;
-    out.reserve(memo.size());
-    for (std::size_t i = 0; i < memo.size(); ++i) {
-        if (memo[i] == '\r') {
-            out += '\n';
-            if (i + 1 < memo.size() && memo[i + 1] == '\n')
-                ++i;
-        } else {
-            out += memo[i];
-        }
-    }
-    return out;
-}
-
 std::string FormatExchangeNumber(double value)
 {
     char buffer[32];

@@ -55,9 +55,6 @@ std::optional<std::string> CheckOwnPhoto(const std::string &text, const std::str
 // The base name stored in EIGEN: the file name without .JPG or .BMP.
 std::string OwnPhotoBase(const std::string &fileName);
 
-// The text of a stored memo for a file: CR LF (and lone CR) become "\n".
-std::string MemoForFile(const std::string &memo);
-
 // A number as the formats write it: whole numbers without a fraction,
 // ounces in quarters as ".25", ".5", ".75".
 std::string FormatExchangeNumber(double value);

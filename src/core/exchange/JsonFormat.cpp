@@ -4,6 +4,7 @@
 #include "core/exchange/Json.h"
 #include "core/exchange/RecipeFormats.h"
 #include "core/records/Encoding.h"
+#include "core/text/LineEnds.h"
 
 #include <set>
 
@@ -44,8 +45,8 @@ json::Value recipeValue(const ExchangeRecipe &r)
         {"assistantCode", r.assistantCode > 0 ? json::Value(r.assistantCode) : json::Value(nullptr)},
         {"picture", textOrNull(r.picture)},
         {"ownPhoto", textOrNull(r.ownPhoto)},
-        {"instructions", text(exchange::MemoForFile(r.instructions))},
-        {"comment", text(exchange::MemoForFile(r.comment))},
+        {"instructions", text(WithLf(r.instructions))},
+        {"comment", text(WithLf(r.comment))},
     };
 }
 
@@ -114,18 +115,31 @@ std::string optionalText(Members &m, const std::string &name, TextKind kind, std
     return exchange::CheckText(v->asString(), kind, maxLength, m.path(name), what, problems).value_or("");
 }
 
+// Whether `v` is an object; a problem at `path` when it is not.
+bool isObject(const json::Value &v, const std::string &path, Problems &problems)
+{
+    if (v.type() == Type::Object)
+        return true;
+    problems.add(place(path, v), std::string("expected object, found ") + json::typeName(v.type()));
+    return false;
+}
+
+// The member "name", which must be there and not be empty; "" after a problem.
+std::string requiredName(Members &m, std::size_t maxLength, const std::string &what, Problems &problems)
+{
+    const json::Value *name = m.get("name", Type::String, true);
+    if (!name)
+        return {};
+    return exchange::CheckText(name->asString(), TextKind::Name, maxLength, m.path("name"), what, problems).value_or("");
+}
+
 ExchangeIngredient readIngredient(const json::Value &v, const std::string &path, Problems &problems)
 {
     ExchangeIngredient ing;
-    if (v.type() != Type::Object) {
-        problems.add(place(path, v), std::string("expected object, found ") + json::typeName(v.type()));
+    if (!isObject(v, path, problems))
         return ing;
-    }
     Members m(v, path, problems);
-    if (const json::Value *name = m.get("name", Type::String, true))
-        ing.name = exchange::CheckText(name->asString(), TextKind::Name, kMaxIngredientNameLength, m.path("name"),
-                                       "ingredient name", problems)
-                       .value_or("");
+    ing.name = requiredName(m, kMaxIngredientNameLength, "ingredient name", problems);
     bool ounces = false;
     const json::Value *unit = m.get("unit", Type::String, true);
     std::optional<int> kind;
@@ -150,15 +164,10 @@ ExchangeIngredient readIngredient(const json::Value &v, const std::string &path,
 ExchangeRecipe readRecipe(const json::Value &v, const std::string &path, Problems &problems)
 {
     ExchangeRecipe r;
-    if (v.type() != Type::Object) {
-        problems.add(place(path, v), std::string("expected object, found ") + json::typeName(v.type()));
+    if (!isObject(v, path, problems))
         return r;
-    }
     Members m(v, path, problems);
-    if (const json::Value *name = m.get("name", Type::String, true))
-        r.name = exchange::CheckText(name->asString(), TextKind::Name, kMaxRecipeNameLength, m.path("name"),
-                                     "recipe name", problems)
-                     .value_or("");
+    r.name = requiredName(m, kMaxRecipeNameLength, "recipe name", problems);
     if (const json::Value *list = m.get("ingredients", Type::Array, true)) {
         const json::Array &items = list->asArray();
         if (items.size() > std::size_t(kMaxIngredients))

@@ -5,6 +5,7 @@
 #include "core/exchange/RecipeFormats.h"
 #include "core/quantity/Quantity.h"
 #include "core/records/Encoding.h"
+#include "core/text/LineEnds.h"
 
 namespace tarvo {
 
@@ -26,7 +27,7 @@ std::string escaped(const std::string &bytes)
 std::string block(const std::string &memo)
 {
     std::string out;
-    const std::string text = exchange::MemoForFile(memo);
+    const std::string text = WithLf(memo);
     for (std::size_t start = 0; start <= text.size();) {
         const std::size_t end = std::min(text.find('\n', start), text.size());
         const std::string line = text.substr(start, end - start);

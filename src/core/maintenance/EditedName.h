@@ -1,4 +1,4 @@
-// Names typed into the maintenance dialogs, made fit for a table field; memo line breaks.
+// Names typed into the maintenance dialogs, made fit for a table field.
 #pragma once
 
 #include <cstddef>
@@ -16,10 +16,5 @@ constexpr std::size_t kListNameLength = 50;
 // Blanks cut at both ends, then cut to `width` characters (and blanks cut
 // again), so that what is compared is exactly what the field will hold.
 std::string EditedName(std::string_view typed, std::size_t width);
-
-// Windows line breaks for a memo; a lone CR or LF becomes CR LF.
-std::string WithCrLf(std::string_view text);
-// A memo's text for a text box: CR LF and lone CR become LF.
-std::string WithLf(std::string_view text);
 
 } // namespace tarvo

@@ -3,6 +3,7 @@
 
 #include "core/maintenance/EditedName.h"
 #include "core/records/Database.h"
+#include "core/text/LineEnds.h"
 
 namespace tarvo {
 

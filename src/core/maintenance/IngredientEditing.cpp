@@ -4,6 +4,7 @@
 #include "core/maintenance/EditedName.h"
 #include "core/quantity/Quantity.h"
 #include "core/records/Database.h"
+#include "core/text/LineEnds.h"
 #include "core/rules/PickLists.h"
 
 #include <algorithm>

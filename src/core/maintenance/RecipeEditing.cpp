@@ -4,6 +4,7 @@
 #include "core/fs/FindFile.h"
 #include "core/maintenance/EditedName.h"
 #include "core/records/Database.h"
+#include "core/text/LineEnds.h"
 #include "core/records/Encoding.h"
 #include "core/rules/AlcoholContent.h"
 #include "core/rules/PickLists.h"

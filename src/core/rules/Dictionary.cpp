@@ -35,13 +35,13 @@ std::string AlcoholLine(const std::string &alkoholText, bool percent)
 
 std::string EntryClipboardText(const std::string &heading, const std::string &text)
 {
-    return ClipboardLines(heading + "\n\n" + text);
+    return WithLf(heading + "\n\n" + text);
 }
 
 std::string IngredientClipboardText(const std::string &name, const std::string &alcoholLine,
                                     const std::string &comment)
 {
-    return ClipboardLines(name + " " + alcoholLine + "\n\n" + comment);
+    return WithLf(name + " " + alcoholLine + "\n\n" + comment);
 }
 
 std::optional<Entry> ReadEntry(Database &db, EntryKind kind, int record)

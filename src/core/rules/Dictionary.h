@@ -31,7 +31,7 @@ std::string EntryPicturePath(EntryKind kind, const std::string &bild, const std:
 // its number halved (remainder dropped) + "%" in percent.
 std::string AlcoholLine(const std::string &alkoholText, bool percent);
 
-// Heading, an empty line, the text; lines end in LF (ClipboardLines).
+// Heading, an empty line, the text; lines end in LF (WithLf).
 std::string EntryClipboardText(const std::string &heading, const std::string &text);
 // Name, a blank, the alcohol line, an empty line, the comment.
 std::string IngredientClipboardText(const std::string &name, const std::string &alcoholLine,

@@ -150,7 +150,7 @@ QuantityResult CalculateQuantities(const QuantityRequest &request)
 
 std::string QuantityClipboardText(const QuantityResult &result)
 {
-    return ClipboardLines(result.headline + "\n\n" + result.lines);
+    return WithLf(result.headline + "\n\n" + result.lines);
 }
 
 } // namespace tarvo

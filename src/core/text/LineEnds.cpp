@@ -1,22 +1,37 @@
-// Clipboard texts with every line ending in a single LF.
+// Line ends converted between the tables' CR LF and LF.
 #include "core/text/LineEnds.h"
 
 namespace tarvo {
 
-std::string ClipboardLines(std::string_view text)
+namespace {
+
+// `text` with every line end (CR LF, a lone CR, LF) replaced by `lineEnd`.
+std::string withLineEnds(std::string_view text, std::string_view lineEnd)
 {
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\r') {
+        if (text[i] != '\r' && text[i] != '\n') {
             out += text[i];
             continue;
         }
-        out += '\n';
-        if (i + 1 < text.size() && text[i + 1] == '\n')
+        out += lineEnd;
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
             ++i;
     }
     return out;
+}
+
+} // namespace
+
+std::string WithLf(std::string_view text)
+{
+    return withLineEnds(text, "\n");
+}
+
+std::string WithCrLf(std::string_view text)
+{
+    return withLineEnds(text, "\r\n");
 }
 
 } // namespace tarvo

@@ -1,4 +1,4 @@
-// The line ends of the texts the program hands to the clipboard.
+// Line ends of texts: the tables' CR LF, and the LF of the world outside.
 #pragma once
 
 #include <string>
@@ -6,9 +6,13 @@
 
 namespace tarvo {
 
-// `text` with every line end (CR LF, a lone CR, LF) as one LF, the way
-// clipboard texts on this system end their lines. The memo texts of the
-// tables keep their CR LF; this is applied where a text leaves the program.
-std::string ClipboardLines(std::string_view text);
+// `text` with every line end (CR LF, a lone CR, LF) as one LF: what a text
+// box, the clipboard and the exchange files on this system expect. The memo
+// texts of the tables keep their CR LF; this is applied where a text leaves them.
+std::string WithLf(std::string_view text);
+
+// `text` with every line end (CR LF, a lone CR, LF) as one CR LF, as the
+// memo texts of the tables store them.
+std::string WithCrLf(std::string_view text);
 
 } // namespace tarvo

@@ -17,7 +17,7 @@ std::string RecipeClipboardText(const std::string &shownName, const RecipeText &
         if (line.size() > 3)
             out += line.substr(1) + "\n";
     }
-    return ClipboardLines(out + text.instructionText);
+    return WithLf(out + text.instructionText);
 }
 
 } // namespace tarvo::view

@@ -11,7 +11,7 @@ namespace tarvo::view {
 // line, then every line of the store up to the first instruction line that
 // is longer than three characters, without its first character (the marker
 // of property lines), then the unwrapped instruction text. Lines end in LF
-// (ClipboardLines).
+// (WithLf).
 std::string RecipeClipboardText(const std::string &shownName, const RecipeText &text);
 
 } // namespace tarvo::view

@@ -1,28 +1,30 @@
-// Line ends of the clipboard texts.
+// Line ends converted both ways between CR LF and LF.
 #include "core/text/LineEnds.h"
 
 #include <gtest/gtest.h>
 
 using namespace tarvo;
 
-TEST(ClipboardLines, EveryLineEndBecomesOneLineFeed)
+TEST(LineEnds, EveryLineEndBecomesOneLfOrOneCrLf)
 {
     struct Case {
         const char *name;
-        std::string in, out;
+        std::string in, lf, crLf;
     };
     const Case cases[] = {
-        {"empty", "", ""},
-        {"no line end", "Shake.", "Shake."},
-        {"CR LF", "Shake.\r\nStrain.", "Shake.\nStrain."},
-        {"lone CR", "Shake.\rStrain.", "Shake.\nStrain."},
-        {"LF stays", "Shake.\nStrain.", "Shake.\nStrain."},
-        {"empty lines kept", "Name\r\n\r\nText\r\n", "Name\n\nText\n"},
-        {"CR CR LF is two ends", "a\r\r\nb", "a\n\nb"},
-        {"LF CR is two ends", "a\n\rb", "a\n\nb"},
-        {"trailing CR", "a\r", "a\n"},
-        {"other bytes untouched", "1\xBD oz.\r\n", "1\xBD oz.\n"},
+        {"empty", "", "", ""},
+        {"no line end", "Shake.", "Shake.", "Shake."},
+        {"CR LF", "Shake.\r\nStrain.", "Shake.\nStrain.", "Shake.\r\nStrain."},
+        {"lone CR", "Shake.\rStrain.", "Shake.\nStrain.", "Shake.\r\nStrain."},
+        {"LF", "Shake.\nStrain.", "Shake.\nStrain.", "Shake.\r\nStrain."},
+        {"empty lines kept", "Name\r\n\r\nText\r\n", "Name\n\nText\n", "Name\r\n\r\nText\r\n"},
+        {"CR CR LF is two ends", "a\r\r\nb", "a\n\nb", "a\r\n\r\nb"},
+        {"LF CR is two ends", "a\n\rb", "a\n\nb", "a\r\n\r\nb"},
+        {"trailing CR", "a\r", "a\n", "a\r\n"},
+        {"other bytes untouched", "1\xBD oz.\r\n", "1\xBD oz.\n", "1\xBD oz.\r\n"},
     };
-    for (const Case &c : cases)
-        EXPECT_EQ(ClipboardLines(c.in), c.out) << c.name;
+    for (const Case &c : cases) {
+        EXPECT_EQ(WithLf(c.in), c.lf) << c.name;
+        EXPECT_EQ(WithCrLf(c.in), c.crLf) << c.name;
+    }
 }
