@@ -1,6 +1,8 @@
 // The JSON reader and writer of the exchange formats.
 #include "core/exchange/Json.h"
 
+#include "core/text/Windows1252.h"
+
 #include <charconv>
 #include <cstdlib>
 
@@ -128,16 +130,34 @@ private:
         return v;
     }
 
+    // Passes over blanks and then `c` when it comes next.
+    bool skipTo(char c)
+    {
+        skipSpace();
+        if (peek() != c)
+            return false;
+        ++m_pos;
+        return true;
+    }
+
+    // After an element of an object or array: true when a ',' announces
+    // another, false at the `close` that ends the list.
+    bool moreElements(char close, const char *list)
+    {
+        if (skipTo(','))
+            return true;
+        if (skipTo(close))
+            return false;
+        fail(std::string("expected ',' or '") + close + "' in " + list);
+    }
+
     Value object(int depth)
     {
         ++m_pos;
         Object members;
-        skipSpace();
-        if (peek() == '}') {
-            ++m_pos;
+        if (skipTo('}'))
             return Value(std::move(members));
-        }
-        for (;;) {
+        do {
             skipSpace();
             if (peek() != '"')
                 fail("expected a member name in double quotes");
@@ -145,49 +165,26 @@ private:
             for (const auto &member : members)
                 if (member.first == name)
                     fail("the member \"" + name + "\" appears twice");
-            skipSpace();
-            if (peek() != ':')
+            if (!skipTo(':'))
                 fail("expected ':' after a member name");
-            ++m_pos;
             skipSpace();
             Value v = value(depth + 1);
             members.emplace_back(std::move(name), std::move(v));
-            skipSpace();
-            if (peek() == ',') {
-                ++m_pos;
-                continue;
-            }
-            if (peek() == '}') {
-                ++m_pos;
-                return Value(std::move(members));
-            }
-            fail("expected ',' or '}' in an object");
-        }
+        } while (moreElements('}', "an object"));
+        return Value(std::move(members));
     }
 
     Value array(int depth)
     {
         ++m_pos;
         Array items;
-        skipSpace();
-        if (peek() == ']') {
-            ++m_pos;
+        if (skipTo(']'))
             return Value(std::move(items));
-        }
-        for (;;) {
+        do {
             skipSpace();
             items.push_back(value(depth + 1));
-            skipSpace();
-            if (peek() == ',') {
-                ++m_pos;
-                continue;
-            }
-            if (peek() == ']') {
-                ++m_pos;
-                return Value(std::move(items));
-            }
-            fail("expected ',' or ']' in an array");
-        }
+        } while (moreElements(']', "an array"));
+        return Value(std::move(items));
     }
 
     double number()
@@ -238,25 +235,6 @@ private:
             ++m_pos;
         }
         return v;
-    }
-
-    static void appendUtf8(std::string &out, unsigned cp)
-    {
-        if (cp < 0x80) {
-            out += char(cp);
-        } else if (cp < 0x800) {
-            out += char(0xC0 | (cp >> 6));
-            out += char(0x80 | (cp & 0x3F));
-        } else if (cp < 0x10000) {
-            out += char(0xE0 | (cp >> 12));
-            out += char(0x80 | ((cp >> 6) & 0x3F));
-            out += char(0x80 | (cp & 0x3F));
-        } else {
-            out += char(0xF0 | (cp >> 18));
-            out += char(0x80 | ((cp >> 12) & 0x3F));
-            out += char(0x80 | ((cp >> 6) & 0x3F));
-            out += char(0x80 | (cp & 0x3F));
-        }
     }
 
     // One UTF-8 sequence copied as it is, after checking it.

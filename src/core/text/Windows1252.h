@@ -20,6 +20,9 @@ char32_t windows1252ToUnicode(unsigned char byte);
 // The byte of a character; none for characters outside Windows-1252.
 std::optional<char> unicodeToWindows1252(char32_t c);
 
+// The UTF-8 bytes of `c` appended to `out`.
+void appendUtf8(std::string &out, char32_t c);
+
 // UTF-8 both ways. A character outside Windows-1252 (or broken UTF-8) is an
 // error saying which character cannot be stored.
 std::string windows1252ToUtf8(std::string_view text);
