@@ -4,6 +4,8 @@
 # python3-dbf).
 
 file(GLOB TARVO_XBASE_ENGINE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/core/xbase/*.cpp)
+# The engine compares field and tag names case-blind with the core's helper.
+list(APPEND TARVO_XBASE_ENGINE_SOURCES ${CMAKE_SOURCE_DIR}/src/core/text/AsciiCase.cpp)
 # The settings-file readers with what they use: the file helpers and the
 # text trimming of the quantities.
 file(GLOB TARVO_FS_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/core/fs/*.cpp)

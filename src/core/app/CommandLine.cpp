@@ -1,6 +1,8 @@
 // Parsing of the program's command-line switches, and the debug report's text.
 #include "core/app/CommandLine.h"
 
+#include "core/text/AsciiCase.h"
+
 namespace tarvo {
 
 namespace {
@@ -8,8 +10,7 @@ namespace {
 std::string lowered(std::string text)
 {
     for (char &c : text)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
+        c = asciiLower(c);
     return text;
 }
 

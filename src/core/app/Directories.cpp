@@ -2,20 +2,11 @@
 #include "core/app/Directories.h"
 
 #include "core/quantity/Quantity.h"
-
-#include <algorithm>
+#include "core/text/AsciiCase.h"
 
 namespace tarvo {
 
 namespace {
-
-char asciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool sameName(const std::string &a, const std::string &b)
-{
-    return a.size() == b.size()
-           && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return asciiLower(x) == asciiLower(y); });
-}
 
 std::string trimmed(const std::string &text)
 {
@@ -38,7 +29,7 @@ std::optional<std::string> findSetting(const Settings &settings, const std::stri
 {
     std::optional<std::string> value;
     for (const auto &[key, v] : settings)
-        if (sameName(key, name))
+        if (equalIgnoringAsciiCase(key, name))
             value = v;
     return value;
 }

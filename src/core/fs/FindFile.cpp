@@ -1,21 +1,14 @@
 // Finding a file by name ignoring the case of ASCII letters.
 #include "core/fs/FindFile.h"
 
-#include <algorithm>
+#include "core/text/AsciiCase.h"
+
 #include <filesystem>
 #include <system_error>
 
 namespace tarvo {
 
 namespace {
-
-char asciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool equalIgnoringCase(const std::string &a, const std::string &b)
-{
-    return a.size() == b.size()
-           && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return asciiLower(x) == asciiLower(y); });
-}
 
 std::string joined(const std::string &dir, const std::string &name)
 {
@@ -49,7 +42,7 @@ std::optional<std::string> findFileIgnoringCase(const std::string &dir, const st
     for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
         const std::string entry = it->path().filename().string();
         std::error_code typeError;
-        if (equalIgnoringCase(entry, name) && it->is_regular_file(typeError) && (!best || entry < *best))
+        if (equalIgnoringAsciiCase(entry, name) && it->is_regular_file(typeError) && (!best || entry < *best))
             best = entry;
     }
     if (!best)

@@ -1,6 +1,8 @@
 // The DBF file header and field values: parsing, checking and writing.
 #include "core/xbase/Dbf.h"
 
+#include "core/text/AsciiCase.h"
+
 #include <algorithm>
 #include <cctype>
 #include <ctime>
@@ -54,15 +56,6 @@ constexpr std::size_t kFoxProBacklink = 263;
 bool versionHasFptMemo(std::uint8_t v)
 {
     return v == 0xF5 || v == 0x30 || v == 0x31;
-}
-
-bool sameName(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size()
-        && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::toupper(static_cast<unsigned char>(x))
-                   == std::toupper(static_cast<unsigned char>(y));
-           });
 }
 
 std::string hexByte(std::uint8_t v)
@@ -133,7 +126,7 @@ bool DbfLayout::hasMemo() const
 int DbfLayout::fieldIndex(std::string_view name) const
 {
     for (std::size_t i = 0; i < fields.size(); ++i)
-        if (sameName(fields[i].name, name))
+        if (equalIgnoringAsciiCase(fields[i].name, name))
             return int(i);
     return -1;
 }
@@ -256,7 +249,7 @@ Status checkFieldDefs(const std::vector<FieldDef> &fields)
                }))
             return Error{"Invalid field name \"" + f.name + "\"."};
         for (std::size_t j = 0; j < i; ++j)
-            if (sameName(fields[j].name, f.name))
+            if (equalIgnoringAsciiCase(fields[j].name, f.name))
                 return Error{"Field " + f.name + " is defined twice."};
         if (f.type == FieldType::Memo && f.width != kMemoFieldWidth)
             return Error{"Field " + f.name + ": memo fields are created 10 characters wide."};

@@ -1,6 +1,7 @@
 // The xBase table: files, locking, navigation, orders, queries and committed edits.
 #include "core/xbase/Table.h"
 
+#include "core/text/AsciiCase.h"
 #include "core/xbase/Memo.h"
 
 #include <algorithm>
@@ -19,12 +20,7 @@ namespace {
 
 bool endsWithDbf(const std::string &name)
 {
-    if (name.size() < 4)
-        return false;
-    std::string ext = name.substr(name.size() - 4);
-    for (char &c : ext)
-        c = char(std::toupper(static_cast<unsigned char>(c)));
-    return ext == ".DBF";
+    return name.size() >= 4 && equalIgnoringAsciiCase(std::string_view(name).substr(name.size() - 4), ".DBF");
 }
 
 std::string joinPath(const std::string &directory, const std::string &file)
@@ -420,24 +416,25 @@ void Table::commitBeforeMove()
 
 void Table::goTop()
 {
-    if (!isOpen())
-        return;
-    commitBeforeMove();
-    currentTag();
-    positionAtPlace(0, +1);
-    m_bof = m_eof;
+    goEnd(+1);
 }
 
 void Table::goBottom()
+{
+    goEnd(-1);
+}
+
+void Table::goEnd(int direction)
 {
     if (!isOpen())
         return;
     commitBeforeMove();
     currentTag();
-    if (sequenceSize() == 0)
+    const std::uint32_t size = sequenceSize();
+    if (size == 0)
         setAtEnd();
     else
-        positionAtPlace(sequenceSize() - 1, -1);
+        positionAtPlace(direction > 0 ? 0 : size - 1, direction);
     m_bof = m_eof;
 }
 
@@ -554,12 +551,7 @@ int Table::tagNumber(std::string_view tagName) const
 {
     const std::string_view wanted = trimmed(tagName);
     for (std::size_t i = 0; i < m_tags.size(); ++i) {
-        const std::string &name = m_tags[i].name;
-        if (name.size() == wanted.size()
-            && std::equal(name.begin(), name.end(), wanted.begin(), [](char a, char b) {
-                   return std::toupper(static_cast<unsigned char>(a))
-                       == std::toupper(static_cast<unsigned char>(b));
-               }))
+        if (equalIgnoringAsciiCase(m_tags[i].name, wanted))
             return int(i + 1);
     }
     return 0;

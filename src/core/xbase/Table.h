@@ -212,6 +212,8 @@ private:
     std::uint32_t recnoAt(std::uint32_t place) const;
     std::uint32_t placeOf(std::uint32_t recno) const;
     void positionAtPlace(std::uint32_t place, int direction);
+    // The first visible record from the top (`direction` +1) or the bottom (-1).
+    void goEnd(int direction);
     void setAtEnd();
     void rebuildTag(Tag &tag) const;
     Tag *currentTag();
