@@ -200,17 +200,22 @@ private:
     {
         if (depth > kMaxDepth)
             return fail("expression nested too deeply");
-        if (accept(".NOT.")) {
-            int operand = parseNot(depth + 1);
-            if (operand < 0)
-                return -1;
-            if (type(operand) != Type::Logical)
-                return fail(".NOT. needs a condition");
-            Node n = node(Kind::Not, Type::Logical);
-            n.children.push_back(operand);
-            return add(std::move(n));
-        }
+        if (accept(".NOT."))
+            return prefixed(Kind::Not, Type::Logical, parseNot(depth + 1), ".NOT. needs a condition");
         return parseComparison(depth);
+    }
+
+    // The node of a prefix operator whose operand (already parsed, -1 after
+    // a failure) must be of its own type.
+    int prefixed(Kind kind, Type t, int operand, const char *mismatch)
+    {
+        if (operand < 0)
+            return -1;
+        if (type(operand) != t)
+            return fail(mismatch);
+        Node n = node(kind, t);
+        n.children.push_back(operand);
+        return add(std::move(n));
     }
 
     bool acceptCompareOp(std::uint8_t &op)
@@ -251,16 +256,8 @@ private:
     {
         if (depth > kMaxDepth)
             return fail("expression nested too deeply");
-        if (accept("-")) {
-            int operand = parseUnary(depth + 1);
-            if (operand < 0)
-                return -1;
-            if (type(operand) != Type::Number)
-                return fail("a minus sign needs a number");
-            Node n = node(Kind::Negate, Type::Number);
-            n.children.push_back(operand);
-            return add(std::move(n));
-        }
+        if (accept("-"))
+            return prefixed(Kind::Negate, Type::Number, parseUnary(depth + 1), "a minus sign needs a number");
         return parsePrimary(depth);
     }
 
