@@ -2,7 +2,6 @@
 #include "core/records/Tables.h"
 
 #include <algorithm>
-#include <array>
 
 namespace tarvo {
 
@@ -29,17 +28,6 @@ FieldDef logical(std::string_view name)
 FieldDef memo(std::string_view name)
 {
     return {std::string(name), FieldType::Memo, xbase::kMemoFieldWidth, 0};
-}
-
-const std::array<std::string, kd::LineCount> &lineNames()
-{
-    static const std::array<std::string, kd::LineCount> names = [] {
-        std::array<std::string, kd::LineCount> n;
-        for (int i = 0; i < kd::LineCount; ++i)
-            n[std::size_t(i)] = "Z" + std::to_string(i + 1);
-        return n;
-    }();
-    return names;
 }
 
 int asInt(long v)
@@ -75,29 +63,30 @@ std::string tableName(TableId id)
     return {};
 }
 
+// The layouts of the shipped files; the typed views below number their
+// fields in this order.
 std::vector<xbase::FieldDef> tableFields(TableId id)
 {
     switch (id) {
     case TableId::Recipes:
-        return {text(re::NAME, 30), text(re::Z, 100),   text(re::ZMENGE, 100), number(re::KAT, 3),
-                number(re::GESCH, 3), number(re::DEKO, 5), number(re::ALK, 3),  number(re::L1, 2),
-                text(re::MARK, 1),  text(re::BILD, 10), text(re::EIGEN, 8),    number(re::CANR, 6),
+        return {text(re::NAME, 30), text("Z", 100),    text("ZMENGE", 100), number("KAT", 3),
+                number("GESCH", 3), number("DEKO", 5), number(re::ALK, 3),  number("L1", 2),
+                text("MARK", 1),    text("BILD", 10),  text("EIGEN", 8),    number(re::CANR, 6),
                 memo(re::ANLEITUNG)};
     case TableId::Ingredients:
-        return {number(zu::INDEX, 5), text(zu::NAME, 30), text(zu::ALKOHOL, 3), text(zu::KENNUNG, 1),
-                logical(zu::H1),      logical(zu::H2),    logical(zu::H3),      number(zu::WICHTIG, 1),
-                number(zu::MENGE, 5), number(zu::PREIS, 7), number(zu::VOL, 5), memo(zu::KOMMENTAR)};
+        return {number(zu::INDEX, 5), text("NAME", 30),   text(zu::ALKOHOL, 3), text(zu::KENNUNG, 1),
+                logical("H1"),        logical("H2"),      logical("H3"),        number(zu::WICHTIG, 1),
+                number("MENGE", 5),   number("PREIS", 7), number("VOL", 5),     memo("KOMMENTAR")};
     case TableId::Garnishes:
         return {text(entry::NAME, 30), memo(entry::TEXT), text(entry::BILD, 12)};
     case TableId::Dictionary:
         return {text(entry::NAME, 40), memo(entry::TEXT), text(entry::BILD, 12)};
     case TableId::Print: {
-        std::vector<FieldDef> f = {text(kd::NAME, 30), text(kd::BILD, 10), text(kd::S1, 50),
-                                   text(kd::S2, 20),   text(kd::S3, 30),   text(kd::S4, 50),
-                                   text(kd::S5, 20)};
-        for (const std::string &line : lineNames())
-            f.push_back(text(line, 100));
-        f.push_back(memo(kd::MEMO));
+        std::vector<FieldDef> f = {text("NAME", 30), text("BILD", 10), text("S1", 50), text("S2", 20),
+                                   text("S3", 30),   text("S4", 50),   text("S5", 20)};
+        for (int line = 1; line <= kd::LineCount; ++line)
+            f.push_back(text(kd::lineField(line), 100));
+        f.push_back(memo("MEMO"));
         return f;
     }
     }
@@ -114,11 +103,11 @@ Status createTable(const std::string &directory, TableId id)
 Status BoundTable::bind()
 {
     m_fields.clear();
-    for (std::string_view name : fieldNames()) {
-        const int i = m_table.fieldIndex(name);
+    for (const xbase::FieldDef &f : tableFields(m_layout)) {
+        const int i = m_table.fieldIndex(f.name);
         if (i < 0) {
             m_fields.clear();
-            return Error{"The table " + m_table.dbfPath() + " has no field " + std::string(name) + "."};
+            return Error{"The table " + m_table.dbfPath() + " has no field " + f.name + "."};
         }
         m_fields.push_back(i);
     }
@@ -140,12 +129,6 @@ enum RecipeField : std::size_t {
     RName, RZ, RZmenge, RKat, RGesch, RDeko, RAlk, RL1, RMark, RBild, REigen, RCanr, RAnleitung
 };
 } // namespace
-
-std::vector<std::string_view> RecipeTable::fieldNames() const
-{
-    return {re::NAME, re::Z,    re::ZMENGE, re::KAT,   re::GESCH, re::DEKO,     re::ALK,
-            re::L1,   re::MARK, re::BILD,   re::EIGEN, re::CANR,  re::ANLEITUNG};
-}
 
 std::string RecipeTable::name() const { return table().getTrimmed(field(RName)); }
 std::string RecipeTable::z() const { return table().getString(field(RZ)); }
@@ -212,12 +195,6 @@ enum IngredientField : std::size_t {
 };
 } // namespace
 
-std::vector<std::string_view> IngredientTable::fieldNames() const
-{
-    return {zu::INDEX,   zu::NAME,  zu::ALKOHOL, zu::KENNUNG, zu::H1,  zu::H2,
-            zu::H3,      zu::WICHTIG, zu::MENGE, zu::PREIS,   zu::VOL, zu::KOMMENTAR};
-}
-
 bool IngredientTable::seekCode(int code)
 {
     return table().seek(std::to_string(code));
@@ -281,11 +258,6 @@ namespace {
 enum EntryField : std::size_t { EName, EText, EBild };
 } // namespace
 
-std::vector<std::string_view> EntryTable::fieldNames() const
-{
-    return {entry::NAME, entry::TEXT, entry::BILD};
-}
-
 std::string EntryTable::name() const { return table().getTrimmed(field(EName)); }
 std::string EntryTable::text() const { return memo(EText); }
 std::string EntryTable::bild() const { return table().getTrimmed(field(EBild)); }
@@ -305,17 +277,8 @@ Status EntryTable::write(const Entry &e)
 // ---- K_D ----
 
 namespace {
-enum PrintField : std::size_t { PName, PBild, PS1, PS2, PS3, PS4, PS5, PMemo, PFirstLine };
+enum PrintField : std::size_t { PName, PBild, PS1, PS2, PS3, PS4, PS5, PFirstLine, PMemo = PFirstLine + kd::LineCount };
 } // namespace
-
-std::vector<std::string_view> PrintTable::fieldNames() const
-{
-    std::vector<std::string_view> names = {kd::NAME, kd::BILD, kd::S1, kd::S2,
-                                           kd::S3,   kd::S4,   kd::S5, kd::MEMO};
-    for (const std::string &line : lineNames())
-        names.push_back(line);
-    return names;
-}
 
 PrintRecord PrintTable::read() const
 {

@@ -12,36 +12,20 @@
 // typed access to the current record of each.
 namespace tarvo {
 
-// Field names, as the tables and the query expressions spell them.
+// The names of the fields other code looks up by name; tableFields() lists
+// every field.
 namespace re {
 inline constexpr std::string_view NAME = "NAME";
-inline constexpr std::string_view Z = "Z";
-inline constexpr std::string_view ZMENGE = "ZMENGE";
-inline constexpr std::string_view KAT = "KAT";
-inline constexpr std::string_view GESCH = "GESCH";
-inline constexpr std::string_view DEKO = "DEKO";
 inline constexpr std::string_view ALK = "ALK";
-inline constexpr std::string_view L1 = "L1";
-inline constexpr std::string_view MARK = "MARK";
-inline constexpr std::string_view BILD = "BILD";
-inline constexpr std::string_view EIGEN = "EIGEN";
 inline constexpr std::string_view CANR = "CANR";
 inline constexpr std::string_view ANLEITUNG = "ANLEITUNG";
 } // namespace re
 
 namespace zu {
 inline constexpr std::string_view INDEX = "INDEX";
-inline constexpr std::string_view NAME = "NAME";
 inline constexpr std::string_view ALKOHOL = "ALKOHOL";
 inline constexpr std::string_view KENNUNG = "KENNUNG";
-inline constexpr std::string_view H1 = "H1";
-inline constexpr std::string_view H2 = "H2";
-inline constexpr std::string_view H3 = "H3";
 inline constexpr std::string_view WICHTIG = "WICHTIG";
-inline constexpr std::string_view MENGE = "MENGE";
-inline constexpr std::string_view PREIS = "PREIS";
-inline constexpr std::string_view VOL = "VOL";
-inline constexpr std::string_view KOMMENTAR = "KOMMENTAR";
 // The index tag ZU is ordered by, keyed on INDEX.
 inline constexpr std::string_view IndexTag = "INDEX";
 } // namespace zu
@@ -54,14 +38,6 @@ inline constexpr std::string_view BILD = "BILD";
 } // namespace entry
 
 namespace kd {
-inline constexpr std::string_view NAME = "NAME";
-inline constexpr std::string_view BILD = "BILD";
-inline constexpr std::string_view S1 = "S1";
-inline constexpr std::string_view S2 = "S2";
-inline constexpr std::string_view S3 = "S3";
-inline constexpr std::string_view S4 = "S4";
-inline constexpr std::string_view S5 = "S5";
-inline constexpr std::string_view MEMO = "MEMO";
 inline constexpr int LineCount = 20;
 // "Z1" .. "Z20".
 std::string lineField(int line);
@@ -134,13 +110,13 @@ struct PrintRecord {
 // by bind() after the table is opened.
 class BoundTable {
 public:
-    explicit BoundTable(xbase::Table &table) : m_table(table) {}
     xbase::Table &table() const { return m_table; }
-    // Resolves the view's fields; an error names a field the file lacks.
+    // Resolves the fields of the view's layout, in the order tableFields()
+    // lists them; an error names a field the file lacks.
     Status bind();
 
 protected:
-    virtual std::vector<std::string_view> fieldNames() const = 0;
+    BoundTable(xbase::Table &table, TableId layout) : m_table(table), m_layout(layout) {}
     ~BoundTable() = default;
     int field(std::size_t i) const { return m_fields[i]; }
     // A memo of the current record; "" when blank or damaged.
@@ -148,6 +124,7 @@ protected:
 
 private:
     xbase::Table &m_table;
+    TableId m_layout;
     std::vector<int> m_fields;
 };
 
@@ -156,7 +133,7 @@ private:
 // caller commits.
 class RecipeTable final : public BoundTable {
 public:
-    using BoundTable::BoundTable;
+    explicit RecipeTable(xbase::Table &table) : BoundTable(table, TableId::Recipes) {}
     std::string name() const;   // trimmed
     std::string z() const;      // padded
     std::string zmenge() const; // padded
@@ -178,15 +155,12 @@ public:
     Status write(const Recipe &recipe, bool withCanr);
     Status setMarked(bool marked);
     Status setRating(int l1);
-
-protected:
-    std::vector<std::string_view> fieldNames() const override;
 };
 
 // ZU, ordered by the tag "INDEX" once the data module has opened it.
 class IngredientTable final : public BoundTable {
 public:
-    using BoundTable::BoundTable;
+    explicit IngredientTable(xbase::Table &table) : BoundTable(table, TableId::Ingredients) {}
     // Seeks the ingredient with this code (the decimal text of INDEX).
     bool seekCode(int code);
     int index() const;
@@ -202,34 +176,26 @@ public:
 
     Status write(const Ingredient &ingredient);
     Status setHomeBar(int bar, bool present);
-
-protected:
-    std::vector<std::string_view> fieldNames() const override;
 };
 
 // DE and BA.
 class EntryTable final : public BoundTable {
 public:
-    using BoundTable::BoundTable;
+    // BA has the fields of DE.
+    explicit EntryTable(xbase::Table &table) : BoundTable(table, TableId::Garnishes) {}
     std::string name() const; // trimmed
     std::string text() const;
     std::string bild() const; // trimmed
     Entry read() const;
     Status write(const Entry &entry);
-
-protected:
-    std::vector<std::string_view> fieldNames() const override;
 };
 
 // K_D.DBF.
 class PrintTable final : public BoundTable {
 public:
-    using BoundTable::BoundTable;
+    explicit PrintTable(xbase::Table &table) : BoundTable(table, TableId::Print) {}
     PrintRecord read() const;
     Status write(const PrintRecord &record);
-
-protected:
-    std::vector<std::string_view> fieldNames() const override;
 };
 
 } // namespace tarvo

@@ -24,12 +24,12 @@ int widthOf(TableId id, std::string_view name)
 TEST(TablesTest, FieldWidthsHoldWhatTheProgramStores)
 {
     EXPECT_EQ(widthOf(TableId::Recipes, re::NAME), 30);
-    EXPECT_EQ(widthOf(TableId::Recipes, re::Z), 100);
-    EXPECT_EQ(widthOf(TableId::Recipes, re::ZMENGE), 100);
-    EXPECT_EQ(widthOf(TableId::Recipes, re::MARK), 1);
-    EXPECT_EQ(widthOf(TableId::Recipes, re::EIGEN), 8);
-    EXPECT_GE(widthOf(TableId::Recipes, re::CANR), 4);
-    EXPECT_EQ(widthOf(TableId::Ingredients, zu::NAME), 30);
+    EXPECT_EQ(widthOf(TableId::Recipes, "Z"), 100);
+    EXPECT_EQ(widthOf(TableId::Recipes, "ZMENGE"), 100);
+    EXPECT_EQ(widthOf(TableId::Recipes, "MARK"), 1);
+    EXPECT_EQ(widthOf(TableId::Recipes, "EIGEN"), 8);
+    EXPECT_GE(widthOf(TableId::Recipes, "CANR"), 4);
+    EXPECT_EQ(widthOf(TableId::Ingredients, "NAME"), 30);
     EXPECT_EQ(widthOf(TableId::Ingredients, zu::KENNUNG), 1);
     EXPECT_GE(widthOf(TableId::Ingredients, zu::INDEX), 4);
     EXPECT_EQ(widthOf(TableId::Print, kd::lineField(20)), 100);
@@ -117,10 +117,10 @@ TEST_F(DatabaseTest, MarkThatIsNotANonZeroNumberCountsAsUnmarked)
     RecipeTable &t = db.recipes();
     ASSERT_TRUE(t.table().appendBlank());
     for (const char *mark : {"0", " ", "x"}) {
-        ASSERT_TRUE(t.table().replaceText(re::MARK, mark));
+        ASSERT_TRUE(t.table().replaceText("MARK", mark));
         EXPECT_FALSE(t.marked()) << mark;
     }
-    ASSERT_TRUE(t.table().replaceText(re::MARK, "1"));
+    ASSERT_TRUE(t.table().replaceText("MARK", "1"));
     EXPECT_TRUE(t.marked());
 }
 
