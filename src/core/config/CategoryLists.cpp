@@ -66,8 +66,7 @@ std::string formatCategoryLists(const CategoryLists &lists)
 
 CategoryLists readCategoryLists(const std::string &path, std::string *damage)
 {
-    const Result<std::string> bytes = readConfigFile(path, damage);
-    return bytes.ok() ? parseCategoryLists(*bytes, damage) : CategoryLists{};
+    return readConfigFileWith(path, damage, parseCategoryLists);
 }
 
 Status writeCategoryLists(const std::string &path, const CategoryLists &lists)

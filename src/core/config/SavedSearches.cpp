@@ -112,8 +112,7 @@ SavedSearches decodeSavedSearches(const std::string &file, std::string *damage)
 
 SavedSearches readSavedSearches(const std::string &path, std::string *damage)
 {
-    const Result<std::string> bytes = readConfigFile(path, damage);
-    return bytes.ok() ? decodeSavedSearches(*bytes, damage) : SavedSearches{};
+    return readConfigFileWith(path, damage, decodeSavedSearches);
 }
 
 Status writeSavedSearches(const std::string &path, const SavedSearches &searches)

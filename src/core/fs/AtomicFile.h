@@ -22,6 +22,16 @@ Result<std::string> readWholeFile(const std::string &path);
 // when given, to the reason.
 Result<std::string> readConfigFile(const std::string &path, std::string *damage);
 
+// A configuration file decoded by `decode`; the defaults (`Settings{}`) when
+// it cannot be read, with `damage` as readConfigFile() sets it.
+template <class Settings>
+Settings readConfigFileWith(const std::string &path, std::string *damage,
+                            Settings (*decode)(const std::string &, std::string *))
+{
+    const Result<std::string> bytes = readConfigFile(path, damage);
+    return bytes.ok() ? decode(*bytes, damage) : Settings{};
+}
+
 // Copies the file at `path` to `path` + ".damaged" (replacing an older copy)
 // before a new file is written over it.
 Status keepDamagedCopy(const std::string &path);
