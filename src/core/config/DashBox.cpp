@@ -1,6 +1,7 @@
 // Rules of the options dialog's dash box.
 #include "core/config/DashBox.h"
 
+#include "core/quantity/Quantity.h"
 #include "core/rules/AlcoholContent.h"
 
 #include <charconv>
@@ -12,18 +13,11 @@ namespace {
 
 constexpr int kMaxDivisor = 255;
 
-std::string trimmedBlanks(const std::string &text)
-{
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 // The divisor a box text gives, when it is a whole number in range.
 std::optional<int> divisorOf(const std::string &text, int liquidUnitFactor)
 {
-    const std::string t = trimmedBlanks(text);
+    const std::string t = TrimBlanks(text);
     const char *begin = t.data() + (t.size() > 1 && t[0] == '+' ? 1 : 0);
     long long number = 0;
     const auto [end, error] = std::from_chars(begin, t.data() + t.size(), number);
@@ -49,7 +43,7 @@ std::string dashBoxText(int divisor, int liquidUnitFactor)
 
 DashBoxState leaveDashBox(const std::string &text, int divisor, int liquidUnitFactor)
 {
-    if (trimmedBlanks(text).empty())
+    if (TrimBlanks(text).empty())
         return {text, divisor};
     if (const std::optional<int> d = divisorOf(text, liquidUnitFactor))
         return {text, *d};
@@ -58,7 +52,7 @@ DashBoxState leaveDashBox(const std::string &text, int divisor, int liquidUnitFa
 
 int dashDivisorOnOk(const std::string &text, int liquidUnitFactor)
 {
-    if (trimmedBlanks(text).empty())
+    if (TrimBlanks(text).empty())
         return kDefaultDashDivisor;
     return divisorOf(text, liquidUnitFactor).value_or(*divisorOf(kDashBoxFallback, liquidUnitFactor));
 }

@@ -1,8 +1,9 @@
 // Field checks shared by the exchange readers.
 #include "core/exchange/ExchangeFields.h"
 
-#include "core/text/Windows1252.h"
+#include "core/quantity/Quantity.h"
 #include "core/records/Encoding.h"
+#include "core/text/Windows1252.h"
 
 #include <charconv>
 #include <cmath>
@@ -28,14 +29,6 @@ namespace exchange {
 
 namespace {
 
-std::string trimBlanks(std::string_view s)
-{
-    while (!s.empty() && s.front() == ' ')
-        s.remove_prefix(1);
-    while (!s.empty() && s.back() == ' ')
-        s.remove_suffix(1);
-    return std::string(s);
-}
 
 // Line breaks of a file's memo text as the tables keep them: CR LF.
 std::string withCrLf(const std::string &text)
@@ -60,7 +53,7 @@ std::optional<std::string> CheckText(std::string_view utf8, TextKind kind, std::
         problems.add(where, "the " + what + ": " + bytes.errorString());
         return std::nullopt;
     }
-    std::string text = kind == TextKind::Memo ? withCrLf(*bytes) : trimBlanks(*bytes);
+    std::string text = kind == TextKind::Memo ? withCrLf(*bytes) : TrimBlanks(*bytes);
     const std::string shown = std::string(utf8.substr(0, 60)) + (utf8.size() > 60 ? "..." : "");
     if (kind != TextKind::Memo) {
         for (const char c : text)

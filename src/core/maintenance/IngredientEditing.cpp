@@ -39,10 +39,6 @@ int measureClass(int kind)
     return kind == kMeasureLiquid ? 1 : kind == kMeasureDash ? 2 : 0;
 }
 
-std::string trimmed(const std::string &text)
-{
-    return EditedName(text, text.size());
-}
 
 // The live ingredients' codes and names, in record order.
 template <typename Visit>
@@ -117,7 +113,7 @@ IngredientChange CompareIngredientForms(const IngredientForm &shown, const Ingre
     IngredientChange change;
     const bool alcohol = LeadingNumber(shown.alcoholText) != LeadingNumber(now.alcoholText);
     change.alcoholRelevant = alcohol || measureClass(shown.kind) != measureClass(now.kind);
-    change.content = alcohol || trimmed(shown.name) != trimmed(now.name) || shown.kind != now.kind
+    change.content = alcohol || TrimBlanks(shown.name) != TrimBlanks(now.name) || shown.kind != now.kind
                      || shown.comment != now.comment;
     change.printFlag = shown.doNotPrint != now.doNotPrint;
     return change;

@@ -10,9 +10,8 @@ namespace tarvo::printing {
 
 namespace {
 
-std::string trimmed(const std::string &text) { return TrimTrailingBlanks(TrimLeadingBlanks(text)); }
 
-bool blank(const std::string &text) { return trimmed(text).empty(); }
+bool blank(const std::string &text) { return TrimBlanks(text).empty(); }
 
 FontSpec font(const PrintFont &f, double extraPoints = 0, bool bold = false, bool italic = false)
 {
@@ -176,7 +175,7 @@ public:
             }
         }
         double bottom = 0;
-        if (trimmed(lineAt(r, 2)) == "*") {
+        if (TrimBlanks(lineAt(r, 2)) == "*") {
             const double width = m_width - 3 * m_nameLeft;
             const double top = y + 0.3 * m_pitch;
             // The comment stretches its band to hold every line.
@@ -270,7 +269,7 @@ Report LayOutBarMenu(const std::vector<PrintRecord> &records, const PrintSetting
     Report report{PageSetup(settings.paper, settings.orientation, settings.centredFeed), {}};
     const PageGeometry &g = report.geometry;
     const BarMenuLayout layout(settings, metrics, g);
-    const std::string title = trimmed(settings.header);
+    const std::string title = TrimBlanks(settings.header);
     const FontSpec titleFont = font(settings.headerFont);
     const double titleHeight = metrics.lineHeight(titleFont);
     const double headerHeight = title.empty() ? 0 : titleHeight * 2.2;

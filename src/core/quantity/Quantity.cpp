@@ -172,6 +172,11 @@ std::string TrimTrailingBlanks(const std::string &text)
     return last == std::string::npos ? std::string() : text.substr(0, last + 1);
 }
 
+std::string TrimBlanks(const std::string &text)
+{
+    return TrimTrailingBlanks(TrimLeadingBlanks(text));
+}
+
 std::string FormatDecimal(double value, bool twoDecimals)
 {
     const int decimals = twoDecimals ? 2 : 0;

@@ -64,6 +64,8 @@ std::string CodeCell(int value);
 // Remove only the blank character (not tabs) at the start / at the end.
 std::string TrimLeadingBlanks(const std::string &text);
 std::string TrimTrailingBlanks(const std::string &text);
+// Both.
+std::string TrimBlanks(const std::string &text);
 
 // Fixed point with two or no decimals, rounded half away from zero on twelve
 // significant digits; "0.xx" loses its leading zero (0.5 -> ".50").

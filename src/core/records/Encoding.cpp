@@ -18,7 +18,6 @@ int cellNumber(const std::string &field, int i)
 }
 
 // Record fields are blank-padded; names are shown without the padding.
-std::string trimBlanks(const std::string &text) { return TrimTrailingBlanks(TrimLeadingBlanks(text)); }
 
 } // namespace
 
@@ -98,7 +97,7 @@ IngredientLines ComposeIngredientLines(const std::vector<IngredientSlot> &slots,
     std::vector<IngredientLine> unmeasured;
     for (const IngredientSlot &slot : slots) {
         const std::optional<IngredientDetails> found = lookup ? lookup(slot.code) : std::nullopt;
-        const std::string name = found ? trimBlanks(found->name).substr(0, 30) : kUnknownIngredientName;
+        const std::string name = found ? TrimBlanks(found->name).substr(0, 30) : kUnknownIngredientName;
         const int kind = found ? DisplayKind(found->kind, ounces) : kMeasureNone;
         IngredientLine line{slot.code, kind, IngredientLineText(slot.quantity, kind, name, decimalOunces)};
         if (kind == kMeasureNone) {

@@ -10,7 +10,6 @@ namespace tarvo {
 
 namespace {
 
-std::string trimBlanks(const std::string &text) { return TrimTrailingBlanks(TrimLeadingBlanks(text)); }
 
 std::string found(const std::string &dir, const std::string &name)
 {
@@ -48,9 +47,9 @@ std::string ResolvePhotoPath(const std::string &key, bool ownPhoto, const std::s
 std::string RecipePhotoPath(const std::string &eigen, const std::string &bild, const std::string &ownDir,
                             const std::string &picDir, const std::string &dataDir)
 {
-    const std::string own = trimBlanks(eigen);
+    const std::string own = TrimBlanks(eigen);
     const std::string path =
-        own.empty() ? ResolvePhotoPath(trimBlanks(bild), false, ownDir, picDir) : ResolvePhotoPath(own, true, ownDir, picDir);
+        own.empty() ? ResolvePhotoPath(TrimBlanks(bild), false, ownDir, picDir) : ResolvePhotoPath(own, true, ownDir, picDir);
     if (!path.empty())
         return path;
     return findFileIgnoringCase(dataDir, kDefaultPhotoName).value_or(WithSlash(dataDir) + kDefaultPhotoName);

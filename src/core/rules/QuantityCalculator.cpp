@@ -37,10 +37,6 @@ int clampUnit(int unit, int count)
     return std::clamp(unit, 0, count - 1);
 }
 
-std::string trimBlanks(const std::string &text)
-{
-    return TrimTrailingBlanks(TrimLeadingBlanks(text));
-}
 
 // The line of a dash ingredient: whole dashes below the divisor, otherwise
 // converted to ounces or centilitres, whichever family the output unit is of.
@@ -67,7 +63,7 @@ std::vector<RecipeIngredient> LookUpIngredients(const std::vector<IngredientSlot
         RecipeIngredient ingredient;
         ingredient.quantity = slot.quantity;
         if (found) {
-            ingredient.name = trimBlanks(found->name).substr(0, 30);
+            ingredient.name = TrimBlanks(found->name).substr(0, 30);
             ingredient.kind = found->kind >= kMeasureLiquid && found->kind <= kMeasureDash ? found->kind
                                                                                              : kMeasureNone;
         } else {

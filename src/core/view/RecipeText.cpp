@@ -13,10 +13,6 @@ namespace tarvo::view {
 
 namespace {
 
-std::string trimBlanks(const std::string &s)
-{
-    return TrimTrailingBlanks(TrimLeadingBlanks(s));
-}
 
 std::string listEntry(const std::vector<std::string> *list, int number)
 {
@@ -95,10 +91,10 @@ void RecipeText::compose(const Recipe &fields, const ComposeContext &ctx)
     marked = NumberOrZero(fields.mark) != 0;
     rating = fields.l1;
 
-    photoKey = trimBlanks(fields.eigen);
+    photoKey = TrimBlanks(fields.eigen);
     ownPhoto = !photoKey.empty();
     if (!ownPhoto)
-        photoKey = trimBlanks(fields.bild);
+        photoKey = TrimBlanks(fields.bild);
 
     const IngredientLines ingredients = ComposeIngredientLines(
         DecodeIngredients(fields.z, fields.zmenge), ctx.ingredient, ctx.ounces, ctx.decimalOunces);
@@ -126,7 +122,7 @@ void RecipeText::compose(const Recipe &fields, const ComposeContext &ctx)
     if (fields.deko > 0 && ctx.garnish) {
         if (const auto garnish = ctx.garnish(fields.deko)) {
             garnishLine = n;
-            setLine(n++, marker + "Garnish: " + trimBlanks(*garnish));
+            setLine(n++, marker + "Garnish: " + TrimBlanks(*garnish));
         }
     }
     quantityLine = n;
@@ -160,7 +156,7 @@ void RecipeText::wrapInstructions(const TextWidth &width, int areaWidth, bool bl
         if (full)
             return;
         DisplayLine &line = lines[current];
-        line.text = trimBlanks(line.text);
+        line.text = TrimBlanks(line.text);
         line.gapWidth = 0;
         line.remainder = 0;
         if (blockType && !hard && gaps > 0) {
@@ -207,7 +203,7 @@ void RecipeText::wrapInstructions(const TextWidth &width, int areaWidth, bool bl
     }
     endWord();
     if (current < kLineStoreSize) {
-        lines[current].text = trimBlanks(lines[current].text);
+        lines[current].text = TrimBlanks(lines[current].text);
         lines[current].gapWidth = 0;
         lines[current].remainder = 0;
     }
