@@ -366,53 +366,41 @@ void writeNumber(std::string &out, double n)
     out.append(buffer, r.ptr);
 }
 
+// The elements of an array or object between `open` and `close`, one a line
+// indented one level deeper than `indent`, each written by `element`.
+template <class Elements, class WriteElement>
+void writeList(std::string &out, const Elements &elements, char open, char close, int indent, WriteElement element)
+{
+    out += open;
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        out += i == 0 ? "\n" : ",\n";
+        out.append(std::size_t(indent + 1) * 2, ' ');
+        element(elements[i]);
+    }
+    if (!elements.empty()) {
+        out += '\n';
+        out.append(std::size_t(indent) * 2, ' ');
+    }
+    out += close;
+}
+
 void writeValue(std::string &out, const Value &v, int indent)
 {
-    const auto newline = [&](int level) {
-        out += '\n';
-        out.append(std::size_t(level) * 2, ' ');
-    };
     switch (v.type()) {
     case Value::Type::Null: out += "null"; break;
     case Value::Type::Bool: out += v.asBool() ? "true" : "false"; break;
     case Value::Type::Number: writeNumber(out, v.asNumber()); break;
     case Value::Type::String: writeString(out, v.asString()); break;
-    case Value::Type::Array: {
-        const Array &a = v.asArray();
-        if (a.empty()) {
-            out += "[]";
-            break;
-        }
-        out += '[';
-        for (std::size_t i = 0; i < a.size(); ++i) {
-            newline(indent + 1);
-            writeValue(out, a[i], indent + 1);
-            if (i + 1 < a.size())
-                out += ',';
-        }
-        newline(indent);
-        out += ']';
+    case Value::Type::Array:
+        writeList(out, v.asArray(), '[', ']', indent, [&](const Value &item) { writeValue(out, item, indent + 1); });
         break;
-    }
-    case Value::Type::Object: {
-        const Object &o = v.asObject();
-        if (o.empty()) {
-            out += "{}";
-            break;
-        }
-        out += '{';
-        for (std::size_t i = 0; i < o.size(); ++i) {
-            newline(indent + 1);
-            writeString(out, o[i].first);
+    case Value::Type::Object:
+        writeList(out, v.asObject(), '{', '}', indent, [&](const auto &member) {
+            writeString(out, member.first);
             out += ": ";
-            writeValue(out, o[i].second, indent + 1);
-            if (i + 1 < o.size())
-                out += ',';
-        }
-        newline(indent);
-        out += '}';
+            writeValue(out, member.second, indent + 1);
+        });
         break;
-    }
     }
 }
 
