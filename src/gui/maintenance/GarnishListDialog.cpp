@@ -92,14 +92,7 @@ void GarnishListDialog::deleteEntry()
         inform(QString::fromStdString(GarnishInUseMessage(used)), 3);
         return;
     }
-    if (!ask(QString::fromStdString(kDeleteGarnishQuestion), 2))
-        return;
-    setChanged();
-    if (const Status s = DeleteGarnish(m_db, record); !s) {
-        inform(QString::fromStdString(s.errorString()), 2);
-        return;
-    }
-    removeSelected();
+    deleteSelected(kDeleteGarnishQuestion, 2, [&] { return DeleteGarnish(m_db, record); });
 }
 
 } // namespace tarvo

@@ -107,14 +107,7 @@ void IngredientListDialog::deleteEntry()
         focusList();
         return;
     }
-    if (!ask(QString::fromStdString(IngredientDeleteQuestion(shown)), 2))
-        return;
-    setChanged();
-    if (const Status s = DeleteIngredient(m_db, code); !s) {
-        inform(QString::fromStdString(s.errorString()), 2);
-        return;
-    }
-    removeSelected();
+    deleteSelected(IngredientDeleteQuestion(shown), 2, [&] { return DeleteIngredient(m_db, code); });
 }
 
 } // namespace tarvo

@@ -134,6 +134,19 @@ void MaintenanceListDialog::removeSelected()
     focusList();
 }
 
+void MaintenanceListDialog::deleteSelected(const std::string &question, int lines,
+                                           const std::function<Status()> &remove)
+{
+    if (!ask(QString::fromStdString(question), lines))
+        return;
+    setChanged();
+    if (const Status s = remove(); !s) {
+        inform(QString::fromStdString(s.errorString()), 2);
+        return;
+    }
+    removeSelected();
+}
+
 void MaintenanceListDialog::focusList()
 {
     if (m_list->count() > 0)

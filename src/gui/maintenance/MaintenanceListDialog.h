@@ -1,10 +1,12 @@
 // The base of the maintenance list dialogs.
 #pragma once
 
+#include "core/Result.h"
 #include "core/rules/PickLists.h"
 #include "gui/app/PickListBinding.h"
 #include "gui/dialogs/SkinnedDialog.h"
 
+#include <functional>
 #include <optional>
 
 class QListWidget;
@@ -62,6 +64,10 @@ protected:
     void renameSelected(const QString &text);
     // Removes the selected entry and selects the first, focused.
     void removeSelected();
+    // Asks `question`; on yes deletes the selected entry's data with
+    // `remove`, then the entry. A failure is shown and the entry stays; the
+    // data count as changed from the attempt on.
+    void deleteSelected(const std::string &question, int lines, const std::function<Status()> &remove);
     void focusList();
 
     ProgressWindow &progress() { return m_progress; }
