@@ -151,14 +151,25 @@ private:
         fail(std::string("expected ',' or '") + close + "' in " + list);
     }
 
-    Value object(int depth)
+    // An object or array: the elements up to `close`, each read into
+    // `elements` by `readElement`.
+    template <class Elements, class ReadElement>
+    Value elementsUpTo(char close, const char *list, ReadElement readElement)
     {
         ++m_pos;
-        Object members;
-        if (skipTo('}'))
-            return Value(std::move(members));
-        do {
-            skipSpace();
+        Elements elements;
+        if (!skipTo(close)) {
+            do {
+                skipSpace();
+                readElement(elements);
+            } while (moreElements(close, list));
+        }
+        return Value(std::move(elements));
+    }
+
+    Value object(int depth)
+    {
+        return elementsUpTo<Object>('}', "an object", [&](Object &members) {
             if (peek() != '"')
                 fail("expected a member name in double quotes");
             std::string name = string();
@@ -170,21 +181,12 @@ private:
             skipSpace();
             Value v = value(depth + 1);
             members.emplace_back(std::move(name), std::move(v));
-        } while (moreElements('}', "an object"));
-        return Value(std::move(members));
+        });
     }
 
     Value array(int depth)
     {
-        ++m_pos;
-        Array items;
-        if (skipTo(']'))
-            return Value(std::move(items));
-        do {
-            skipSpace();
-            items.push_back(value(depth + 1));
-        } while (moreElements(']', "an array"));
-        return Value(std::move(items));
+        return elementsUpTo<Array>(']', "an array", [&](Array &items) { items.push_back(value(depth + 1)); });
     }
 
     double number()
