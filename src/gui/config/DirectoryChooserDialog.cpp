@@ -62,8 +62,7 @@ DirectoryChooserDialog::DirectoryChooserDialog(Mode mode, const std::string &dat
     QPushButton *ok = addOkButton(QRect(190, 344, 80, 25));
     disconnect(ok, nullptr, this, nullptr);
     connect(ok, &QPushButton::clicked, this, &DirectoryChooserDialog::okClicked);
-    auto *cancel = formButton(QStringLiteral("Cancel"), "AbbrechenButton", this, QRect(276, 344, 80, 25));
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    formCancelButton(this, "AbbrechenButton", QRect(276, 344, 80, 25));
 }
 
 void DirectoryChooserDialog::selectFolder(const QString &path)

@@ -34,18 +34,12 @@ const char *const kMotifs[] = {"Oriental", "Beachcomber", "Top of the World", "S
 
 QCheckBox *check(const char *text, const char *name, QWidget *parent, const QRect &where)
 {
-    auto *box = new QCheckBox(QString::fromLatin1(text), parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setGeometry(where);
-    return box;
+    return formChoice<QCheckBox>(QString::fromLatin1(text), name, parent, where);
 }
 
 QRadioButton *radio(const char *text, const char *name, QWidget *parent, const QRect &where)
 {
-    auto *button = new QRadioButton(QString::fromLatin1(text), parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(where);
-    return button;
+    return formChoice<QRadioButton>(QString::fromLatin1(text), name, parent, where);
 }
 
 QGroupBox *group(const char *title, QWidget *parent, const QRect &where)
@@ -84,9 +78,7 @@ OptionsDialog::OptionsDialog(DialogEnvironment &env, const QStringList &fonts, b
     useFormFont();
     setClientSize(452, 356); // the frame's right rail takes 32 pixels
 
-    m_pages = new QTabWidget(this);
-    m_pages->setObjectName(QStringLiteral("OptionenNotebook"));
-    m_pages->setGeometry(16, 32, 404, 272);
+    m_pages = formControl<QTabWidget>("OptionenNotebook", this, QRect(16, 32, 404, 272));
     m_pages->addTab(buildDefaultsPage(), QStringLiteral("&Defaults"));
     m_pages->addTab(buildUnitsPage(), QStringLiteral("&Units"));
     m_pages->addTab(buildDisplayPage(), QStringLiteral("Dis&play"));
@@ -97,8 +89,7 @@ OptionsDialog::OptionsDialog(DialogEnvironment &env, const QStringList &fonts, b
         m_fontSizes->addItem(QString::number(size));
 
     addOkButton(QRect(254, 312, 80, 25));
-    auto *cancel = formButton(QStringLiteral("Cancel"), "AbbrechenButton", this, QRect(340, 312, 80, 25));
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    formCancelButton(this, "AbbrechenButton", QRect(340, 312, 80, 25));
 }
 
 QWidget *OptionsDialog::buildDefaultsPage()
@@ -116,15 +107,9 @@ QWidget *OptionsDialog::buildDefaultsPage()
     m_music->addButton(radio("At the start", "m2", music, QRect(12, 44, 140, 20)), 1);
     m_music->addButton(radio("Continuously", "m3", music, QRect(12, 68, 140, 20)), 2);
 
-    auto *dashCaption = new QLabel(QStringLiteral("A Dash is 1/"), page);
-    dashCaption->setGeometry(16, 140, 64, 22);
-    m_dashEdit = new QLineEdit(page);
-    m_dashEdit->setObjectName(QStringLiteral("dashedit"));
-    m_dashEdit->setGeometry(82, 140, 44, 22);
-    dashCaption->setBuddy(m_dashEdit);
-    m_dashLabel = new QLabel(page);
-    m_dashLabel->setObjectName(QStringLiteral("DashLabel"));
-    m_dashLabel->setGeometry(132, 140, 100, 22);
+    m_dashEdit = formControl<QLineEdit>("dashedit", page, QRect(82, 140, 44, 22));
+    formCaption(QStringLiteral("A Dash is 1/"), page, QRect(16, 140, 64, 22), m_dashEdit);
+    m_dashLabel = formControl<QLabel>("DashLabel", page, QRect(132, 140, 100, 22));
     connect(m_dashEdit, &QLineEdit::editingFinished, this, &OptionsDialog::dashBoxLeft);
     return page;
 }
@@ -179,18 +164,10 @@ QWidget *OptionsDialog::buildDisplayPage()
 QWidget *OptionsDialog::buildFontPage()
 {
     auto *page = new QWidget;
-    auto *nameCaption = new QLabel(QStringLiteral("Font &name:"), page);
-    nameCaption->setGeometry(12, 8, 200, 18);
-    m_fontNames = new QListWidget(page);
-    m_fontNames->setObjectName(QStringLiteral("Schriftnamelist"));
-    m_fontNames->setGeometry(12, 26, 220, 130);
-    nameCaption->setBuddy(m_fontNames);
-    auto *sizeCaption = new QLabel(QStringLiteral("&Size:"), page);
-    sizeCaption->setGeometry(244, 8, 60, 18);
-    m_fontSizes = new QListWidget(page);
-    m_fontSizes->setObjectName(QStringLiteral("Groesselist"));
-    m_fontSizes->setGeometry(244, 26, 60, 130);
-    sizeCaption->setBuddy(m_fontSizes);
+    m_fontNames = formControl<QListWidget>("Schriftnamelist", page, QRect(12, 26, 220, 130));
+    formCaption(QStringLiteral("Font &name:"), page, QRect(12, 8, 200, 18), m_fontNames);
+    m_fontSizes = formControl<QListWidget>("Groesselist", page, QRect(244, 26, 60, 130));
+    formCaption(QStringLiteral("&Size:"), page, QRect(244, 8, 60, 18), m_fontSizes);
     m_bold = check("&Bold", "CheckFett", page, QRect(316, 26, 76, 20));
     m_italic = check("&Italic", "CheckKursiv", page, QRect(316, 50, 76, 20));
     m_preview = new QLabel(QStringLiteral("Tarvo Cocktails"), page);

@@ -8,13 +8,11 @@
 #include "gui/dialogs/MessageDialog.h"
 
 #include <QEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QToolButton>
 
 namespace tarvo {
 
@@ -68,19 +66,13 @@ HomeBarDialog::HomeBarDialog(const PickLists &lists, IngredientTable &ingredient
     useFormFont();
     setClientSize(560, 420); // the frame's right edge takes the last 32 pixels
 
-    auto *label = new QLabel(QStringLiteral("Available in&gredients:"), this);
-    label->setGeometry(20, 34, 200, 16);
-    m_field = new QLineEdit(this);
-    m_field->setObjectName(QStringLiteral("Editfeld"));
-    m_field->setGeometry(20, 52, 220, 22);
-    label->setBuddy(m_field);
+    m_field = formControl<QLineEdit>("Editfeld", this, QRect(20, 52, 220, 22));
+    formCaption(QStringLiteral("Available in&gredients:"), this, QRect(20, 34, 200, 16), m_field);
     m_available = listBox("zlistbox", this);
     m_available->setSortingEnabled(false);
     m_available->setGeometry(20, 78, 220, 290);
 
-    m_pages = new QTabWidget(this);
-    m_pages->setObjectName(QStringLiteral("noti"));
-    m_pages->setGeometry(300, 34, 220, 334);
+    m_pages = formControl<QTabWidget>("noti", this, QRect(300, 34, 220, 334));
     const char *names[] = {"hlistbox1", "HListBox2", "HListBox3"};
     for (int b = 0; b < kHomeBarCount; ++b) {
         m_bars[b] = listBox(names[b], nullptr);
@@ -97,14 +89,7 @@ HomeBarDialog::HomeBarDialog(const PickLists &lists, IngredientTable &ingredient
     connect(infoButton, &QPushButton::clicked, this, &HomeBarDialog::showInfo);
     m_available->installEventFilter(this);
 
-    auto *presets = new QToolButton(this);
-    presets->setObjectName(QStringLiteral("VButton"));
-    presets->setText(QStringLiteral("&Default"));
-    presets->setPopupMode(QToolButton::InstantPopup);
-    presets->setGeometry(20, 380, 80, 25);
-    auto *menu = new QMenu(presets);
-    menu->setObjectName(QStringLiteral("Vorgabenpopup"));
-    presets->setMenu(menu);
+    QMenu *menu = formMenuButton(QStringLiteral("&Default"), "VButton", "Vorgabenpopup", this, QRect(20, 380, 80, 25));
     connect(menu->addAction(QStringLiteral("&Empty Home Bar")), &QAction::triggered, this, &HomeBarDialog::emptyBar);
     menu->addSeparator();
     const std::pair<const char *, HomeBarPreset> items[] = {
@@ -116,8 +101,7 @@ HomeBarDialog::HomeBarDialog(const PickLists &lists, IngredientTable &ingredient
     m_shopping = formButton(QStringLiteral(" &Shopping Assistant"), "Einkaufbutton", this, QRect(106, 380, 130, 25));
     connect(m_shopping, &QPushButton::clicked, this, std::move(openShopping));
     addOkButton(QRect(350, 380, 80, 25));
-    auto *cancel = formButton(QStringLiteral("Cancel"), "AbbrechenButton", this, QRect(440, 380, 80, 25));
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    formCancelButton(this, "AbbrechenButton", QRect(440, 380, 80, 25));
 
     connect(m_field, &QLineEdit::textEdited, this, [this](const QString &text) {
         const int row = FindPrefix(m_lists.ingredients.entries(), toWindows1252(text));

@@ -12,12 +12,10 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QToolButton>
 
 namespace tarvo {
 
@@ -32,21 +30,6 @@ QComboBox *comboBox(const QString &name, QWidget *parent, const QRect &where)
     box->setGeometry(where);
     box->setMaxVisibleItems(20);
     return box;
-}
-
-QCheckBox *checkBox(const char *text, const char *name, QWidget *parent, const QRect &where)
-{
-    auto *box = new QCheckBox(QString::fromLatin1(text), parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setGeometry(where);
-    return box;
-}
-
-QLabel *label(const char *text, QWidget *parent, const QRect &where)
-{
-    auto *l = new QLabel(QString::fromLatin1(text), parent);
-    l->setGeometry(where);
-    return l;
 }
 
 // The entry data of the chosen entry; `none` for entry 0 ("(no selection)").
@@ -94,71 +77,48 @@ SearchCriteriaDialog::SearchCriteriaDialog(const PickLists &lists, Options &opti
     buildRows();
 
     m_category = comboBox(QStringLiteral("katcombo"), this, QRect(20, 200, 250, 22));
-    label("&Category:", this, QRect(20, 184, 100, 16))->setBuddy(m_category);
+    formCaption(QStringLiteral("&Category:"), this, QRect(20, 184, 100, 16), m_category);
     m_flavor = comboBox(QStringLiteral("geschmackcombo"), this, QRect(290, 200, 250, 22));
-    label("&Flavor:", this, QRect(290, 184, 100, 16))->setBuddy(m_flavor);
+    formCaption(QStringLiteral("&Flavor:"), this, QRect(290, 184, 100, 16), m_flavor);
     m_bindings.emplace_back(lists.searchCategories);
     m_bindings.emplace_back(lists.searchFlavors);
 
-    m_alcoholMin = new QLineEdit(this);
-    m_alcoholMin->setObjectName(QStringLiteral("MinAlkEdit"));
-    m_alcoholMin->setGeometry(20, 252, 70, 22);
-    label("Alcohol &from:", this, QRect(20, 236, 100, 16))->setBuddy(m_alcoholMin);
-    auto *upMin = new UpDownArrows(this);
-    upMin->setObjectName(QStringLiteral("UpMin"));
-    upMin->setGeometry(90, 252, 16, 22);
-    label("to:", this, QRect(120, 256, 20, 16));
-    m_alcoholMax = new QLineEdit(this);
-    m_alcoholMax->setObjectName(QStringLiteral("MaxAlkEdit"));
-    m_alcoholMax->setGeometry(142, 252, 70, 22);
-    auto *upMax = new UpDownArrows(this);
-    upMax->setObjectName(QStringLiteral("UpMax"));
-    upMax->setGeometry(212, 252, 16, 22);
+    m_alcoholMin = formControl<QLineEdit>("MinAlkEdit", this, QRect(20, 252, 70, 22));
+    formCaption(QStringLiteral("Alcohol &from:"), this, QRect(20, 236, 100, 16), m_alcoholMin);
+    auto *upMin = formControl<UpDownArrows>("UpMin", this, QRect(90, 252, 16, 22));
+    formCaption(QStringLiteral("to:"), this, QRect(120, 256, 20, 16));
+    m_alcoholMax = formControl<QLineEdit>("MaxAlkEdit", this, QRect(142, 252, 70, 22));
+    auto *upMax = formControl<UpDownArrows>("UpMax", this, QRect(212, 252, 16, 22));
     for (QLineEdit *field : {m_alcoholMin, m_alcoholMax})
         connect(field, &QLineEdit::textEdited, this, [this, field] { alcoholEdited(field); });
     connect(upMin, &UpDownArrows::stepped, this, [this](int d) { stepAlcohol(m_alcoholMin, d); });
     connect(upMax, &UpDownArrows::stepped, this, [this](int d) { stepAlcohol(m_alcoholMax, d); });
 
     m_rating = comboBox(QStringLiteral("NotenCombo"), this, QRect(290, 252, 150, 22));
-    label("&Rating:", this, QRect(290, 236, 100, 16))->setBuddy(m_rating);
+    formCaption(QStringLiteral("&Rating:"), this, QRect(290, 236, 100, 16), m_rating);
     m_rating->addItem(QString::fromStdString(kNoSelection));
     for (int k = 1; k <= kMaxRatingEntry; ++k)
         m_rating->addItem(QStringLiteral("till rating %1").arg(k));
 
-    m_marked = checkBox("Marked", "checkmarkierung", this, QRect(20, 288, 120, 18));
-    m_own = checkBox("Own", "CheckEigene", this, QRect(150, 288, 120, 18));
+    m_marked = formChoice<QCheckBox>(QStringLiteral("Marked"), "checkmarkierung", this, QRect(20, 288, 120, 18));
+    m_own = formChoice<QCheckBox>(QStringLiteral("Own"), "CheckEigene", this, QRect(150, 288, 120, 18));
 
-    m_homeBarOnly = checkBox("use only Home Bar ingredients", "checkhausbar", this, QRect(20, 318, 250, 18));
+    m_homeBarOnly = formChoice<QCheckBox>(QStringLiteral("use only Home Bar ingredients"), "checkhausbar", this,
+                                          QRect(20, 318, 250, 18));
     m_bar = comboBox(QStringLiteral("bar"), this, QRect(20, 340, 150, 22));
     for (int b = 1; b <= kHomeBarCount; ++b)
         m_bar->addItem(QStringLiteral("Home Bar No. %1").arg(b));
-    auto *allowanceLabel = label("Sh&opping list:", this, QRect(190, 344, 90, 16));
-    m_allowance = new QLineEdit(this);
-    m_allowance->setObjectName(QStringLiteral("ZukaufEdit"));
+    m_allowance = formControl<QLineEdit>("ZukaufEdit", this, QRect(280, 340, 30, 22));
     m_allowance->setMaxLength(1);
-    m_allowance->setGeometry(280, 340, 30, 22);
-    allowanceLabel->setBuddy(m_allowance);
-    auto *upAllowance = new UpDownArrows(this);
-    upAllowance->setObjectName(QStringLiteral("UpDown1"));
-    upAllowance->setGeometry(310, 340, 16, 22);
+    formCaption(QStringLiteral("Sh&opping list:"), this, QRect(190, 344, 90, 16), m_allowance);
+    auto *upAllowance = formControl<UpDownArrows>("UpDown1", this, QRect(310, 340, 16, 22));
     connect(upAllowance, &UpDownArrows::stepped, this,
             [this](int d) { stepNumberField(m_allowance, d, 0, kMaxShoppingAllowance); });
 
     // The saved searches drop down from Load and Save.
-    const auto dropDown = [this](const char *text, const char *name, const char *menuName, int x) {
-        auto *button = new QToolButton(this);
-        button->setObjectName(QString::fromLatin1(name));
-        button->setText(QString::fromLatin1(text));
-        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        button->setPopupMode(QToolButton::InstantPopup);
-        button->setGeometry(x, 388, 80, 25);
-        auto *menu = new QMenu(button);
-        menu->setObjectName(QString::fromLatin1(menuName));
-        button->setMenu(menu);
-        return menu;
-    };
-    m_loadMenu = dropDown("  &Load", "ExplorerButton1", "LadenPopup", 20);
-    m_saveMenu = dropDown("  &Save", "Speichernbutton", "SpeichernPopup", 106);
+    m_loadMenu = formMenuButton(QStringLiteral("  &Load"), "ExplorerButton1", "LadenPopup", this, QRect(20, 388, 80, 25));
+    m_saveMenu =
+        formMenuButton(QStringLiteral("  &Save"), "Speichernbutton", "SpeichernPopup", this, QRect(106, 388, 80, 25));
     for (int slot = 0; slot < int(kSavedSearchCount); ++slot) {
         QAction *load = m_loadMenu->addAction(QString());
         load->setObjectName(QStringLiteral("L%1").arg(slot + 1));
@@ -175,8 +135,7 @@ SearchCriteriaDialog::SearchCriteriaDialog(const PickLists &lists, Options &opti
     connect(info, &QPushButton::clicked, this, &SearchCriteriaDialog::showChosenIngredients);
 
     addOkButton(QRect(370, 388, 80, 25));
-    auto *cancel = formButton(QStringLiteral("Cancel"), "CancelButton", this, QRect(460, 388, 80, 25));
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    formCancelButton(this, "CancelButton", QRect(460, 388, 80, 25));
 
     syncLists();
 }
@@ -185,8 +144,8 @@ SearchCriteriaDialog::~SearchCriteriaDialog() = default;
 
 void SearchCriteriaDialog::buildRows()
 {
-    label("Ingredients:", this, QRect(20, 32, 200, 16));
-    label("or:", this, QRect(322, 32, 100, 16));
+    formCaption(QStringLiteral("Ingredients:"), this, QRect(20, 32, 200, 16));
+    formCaption(QStringLiteral("or:"), this, QRect(322, 32, 100, 16));
     for (int row = 0; row < kIngredientRows; ++row) {
         const int y = 50 + row * 32;
         const QString n = QString::number(row + 1);

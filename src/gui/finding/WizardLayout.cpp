@@ -20,9 +20,7 @@ WizardLayout layOutWizard(SkinnedDialog &dialog, const char *pagesName, const ch
     parts.picture->setGeometry(20, 34, 150, 250);
     // Drawn at the frame's size, so the pictures grow with the display's resolution.
     parts.picture->setScaledContents(true);
-    parts.pages = new QStackedWidget(&dialog);
-    parts.pages->setObjectName(QString::fromLatin1(pagesName));
-    parts.pages->setGeometry(186, 34, kWizardPageWidth, 250);
+    parts.pages = formControl<QStackedWidget>(pagesName, &dialog, QRect(186, 34, kWizardPageWidth, 250));
     parts.back = formButton(QStringLiteral("<<< &Back"), backName, &dialog, QRect(230, 296, 80, 25));
     parts.next = formButton(QStringLiteral("&Next >>>"), nextName, &dialog, QRect(316, 296, 80, 25));
     parts.next->setDefault(true);

@@ -5,7 +5,6 @@
 #include "gui/dialogs/FormControls.h"
 #include "gui/maintenance/FileText.h"
 
-#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -18,27 +17,18 @@ constexpr int kMaxDescription = 2000;
 
 GarnishEditDialog::GarnishEditDialog(DialogEnvironment &env, QWidget *parent)
     : SkinnedDialog(env, parent)
-    , m_name(new QLineEdit(this))
-    , m_memo(new QPlainTextEdit(this))
 {
     setObjectName(QStringLiteral("TDekoEditDialog"));
     useFormFont();
     setClientSize(390, 300);
-    auto *nameLabel = new QLabel(QStringLiteral("&Name:"), this);
-    nameLabel->setGeometry(16, 34, 300, 14);
-    nameLabel->setBuddy(m_name);
-    m_name->setObjectName(QStringLiteral("NameEdit2"));
+    m_name = formControl<QLineEdit>("NameEdit2", this, QRect(16, 50, 240, 21));
     m_name->setMaxLength(static_cast<int>(kRecordNameLength));
-    m_name->setGeometry(16, 50, 240, 21);
-    auto *memoLabel = new QLabel(QStringLiteral("&Comment:"), this);
-    memoLabel->setGeometry(16, 80, 300, 14);
-    memoLabel->setBuddy(m_memo);
-    m_memo->setObjectName(QStringLiteral("Memo"));
-    m_memo->setGeometry(16, 96, 340, 150);
+    formCaption(QStringLiteral("&Name:"), this, QRect(16, 34, 300, 14), m_name);
+    m_memo = formControl<QPlainTextEdit>("Memo", this, QRect(16, 96, 340, 150));
+    formCaption(QStringLiteral("&Comment:"), this, QRect(16, 80, 300, 14), m_memo);
     limitLength(m_memo, kMaxDescription);
     addOkButton(QRect(184, 258, 80, 25));
-    connect(formButton(QStringLiteral("Cancel"), "AbbrechenButton", this, QRect(276, 258, 80, 25)), &QPushButton::clicked, this,
-            &QDialog::reject);
+    formCancelButton(this, "AbbrechenButton", QRect(276, 258, 80, 25));
 }
 
 bool GarnishEditDialog::ask(const QString &caption, const QString &name, const QString &description)

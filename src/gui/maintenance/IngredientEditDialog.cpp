@@ -10,7 +10,6 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -43,48 +42,33 @@ IngredientEditDialog::IngredientEditDialog(DialogEnvironment &env, Database &db,
     setClientSize(414, 390);
 
     QGroupBox *nameGroup = group(QStringLiteral("&Name"), QRect(16, 32, 366, 50), this);
-    m_name = new QLineEdit(nameGroup);
-    m_name->setObjectName(QStringLiteral("NameEdit"));
+    m_name = formControl<QLineEdit>("NameEdit", nameGroup, QRect(10, 20, 340, 21));
     m_name->setMaxLength(static_cast<int>(kRecordNameLength));
-    m_name->setGeometry(10, 20, 340, 21);
 
     QGroupBox *measure = group(QStringLiteral("&Measure"), QRect(16, 90, 180, 140), this);
     const char *names[] = {"clbutton", "grammbutton", "stueckbutton", "keinebutton", "dashbutton"};
     const char *captions[] = {"cl", "grams", "pieces", "none", "dash"};
-    for (int k = 0; k < 5; ++k) {
-        m_kinds[k] = new QRadioButton(QString::fromLatin1(captions[k]), measure);
-        m_kinds[k]->setObjectName(QString::fromLatin1(names[k]));
-        m_kinds[k]->setGeometry(12, 20 + 23 * k, 150, 20);
-    }
+    for (int k = 0; k < 5; ++k)
+        m_kinds[k] = formChoice<QRadioButton>(QString::fromLatin1(captions[k]), names[k], measure,
+                                              QRect(12, 20 + 23 * k, 150, 20));
 
     QGroupBox *alcohol = group(QStringLiteral("&Alcohol content"), QRect(206, 90, 176, 60), this);
-    m_alcohol = new QLineEdit(alcohol);
-    m_alcohol->setObjectName(QStringLiteral("MinAlkEdit"));
+    m_alcohol = formControl<QLineEdit>("MinAlkEdit", alcohol, QRect(12, 24, 80, 21));
     m_alcohol->setMaxLength(7);
-    m_alcohol->setGeometry(12, 24, 80, 21);
-    m_arrows = new UpDownArrows(alcohol);
-    m_arrows->setObjectName(QStringLiteral("UpMin"));
-    m_arrows->setGeometry(92, 24, 16, 21);
+    m_arrows = formControl<UpDownArrows>("UpMin", alcohol, QRect(92, 24, 16, 21));
     connect(m_alcohol, &QLineEdit::textEdited, this, &IngredientEditDialog::alcoholEdited);
     connect(m_arrows, &UpDownArrows::stepped, this, [this](int delta) {
         m_alcohol->setText(QString::fromStdString(StepAlcoholText(m_alcohol->text().toStdString(), m_alcoholUnit, delta)));
     });
 
-    m_doNotPrint = new QCheckBox(QStringLiteral("do not &print"), this);
-    m_doNotPrint->setObjectName(QStringLiteral("WichtigCheck"));
-    m_doNotPrint->setGeometry(218, 160, 160, 20);
+    m_doNotPrint = formChoice<QCheckBox>(QStringLiteral("do not &print"), "WichtigCheck", this, QRect(218, 160, 160, 20));
 
-    auto *memoLabel = new QLabel(QStringLiteral("&Comment:"), this);
-    memoLabel->setGeometry(16, 238, 200, 14);
-    m_memo = new QPlainTextEdit(this);
-    m_memo->setObjectName(QStringLiteral("Memo"));
-    m_memo->setGeometry(16, 254, 366, 90);
-    memoLabel->setBuddy(m_memo);
+    m_memo = formControl<QPlainTextEdit>("Memo", this, QRect(16, 254, 366, 90));
+    formCaption(QStringLiteral("&Comment:"), this, QRect(16, 238, 200, 14), m_memo);
     limitLength(m_memo, kMaxComment);
 
     addOkButton(QRect(210, 352, 80, 25));
-    connect(formButton(QStringLiteral("Cancel"), "AbbrechenButton", this, QRect(302, 352, 80, 25)), &QPushButton::clicked, this,
-            &QDialog::reject);
+    formCancelButton(this, "AbbrechenButton", QRect(302, 352, 80, 25));
 }
 
 bool IngredientEditDialog::ask(const QString &caption, const IngredientForm &shown, int editCode, int alcoholUnit,

@@ -4,7 +4,6 @@
 #include "core/maintenance/EditedName.h"
 #include "gui/dialogs/FormControls.h"
 
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -12,20 +11,15 @@ namespace tarvo {
 
 NameDialog::NameDialog(DialogEnvironment &env, QWidget *parent)
     : SkinnedDialog(env, parent)
-    , m_edit(new QLineEdit(this))
 {
     setObjectName(QStringLiteral("TKatEditDialog"));
     useFormFont();
     setClientSize(310, 130);
-    auto *label = new QLabel(QStringLiteral("&Name:"), this);
-    label->setGeometry(16, 36, 260, 14);
-    label->setBuddy(m_edit);
-    m_edit->setObjectName(QStringLiteral("Edit"));
+    m_edit = formControl<QLineEdit>("Edit", this, QRect(16, 52, 260, 21));
     m_edit->setMaxLength(static_cast<int>(kListNameLength));
-    m_edit->setGeometry(16, 52, 260, 21);
+    formCaption(QStringLiteral("&Name:"), this, QRect(16, 36, 260, 14), m_edit);
     addOkButton(QRect(104, 88, 80, 25));
-    connect(formButton(QStringLiteral("Cancel"), "AbbrechenButton", this, QRect(196, 88, 80, 25)), &QPushButton::clicked, this,
-            &QDialog::reject);
+    formCancelButton(this, "AbbrechenButton", QRect(196, 88, 80, 25));
 }
 
 bool NameDialog::ask(const QString &caption, const QString &text)

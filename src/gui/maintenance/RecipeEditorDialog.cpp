@@ -37,20 +37,10 @@ namespace {
 constexpr int kMaxInstructions = 4000;
 constexpr int kMaxComment = 2000;
 
-QLabel *label(const QString &caption, const QRect &where, QWidget *buddy, QWidget *parent)
-{
-    auto *l = new QLabel(caption, parent);
-    l->setGeometry(where);
-    l->setBuddy(buddy);
-    return l;
-}
-
 QComboBox *combo(const char *name, const QRect &where, QWidget *parent)
 {
-    auto *c = new QComboBox(parent);
-    c->setObjectName(QString::fromLatin1(name));
+    auto *c = formControl<QComboBox>(name, parent, where);
     c->setMaxVisibleItems(50);
-    c->setGeometry(where);
     return c;
 }
 
@@ -90,15 +80,11 @@ RecipeEditorDialog::RecipeEditorDialog(Database &db, const CategoryLists &lists,
 
     auto *nameGroup = new QGroupBox(QStringLiteral("&Name"), this);
     nameGroup->setGeometry(16, 30, 528, 50);
-    m_name = new QLineEdit(nameGroup);
-    m_name->setObjectName(QStringLiteral("NameEdit"));
+    m_name = formControl<QLineEdit>("NameEdit", nameGroup, QRect(10, 20, 300, 21));
     m_name->setMaxLength(static_cast<int>(kRecordNameLength));
-    m_name->setGeometry(10, 20, 300, 21);
     m_name->installEventFilter(this);
 
-    m_pages = new QTabWidget(this);
-    m_pages->setObjectName(QStringLiteral("DasControl"));
-    m_pages->setGeometry(16, 86, 528, 336);
+    m_pages = formControl<QTabWidget>("DasControl", this, QRect(16, 86, 528, 336));
     m_pages->addTab(buildRecipePage(), QStringLiteral("&Recipe"));
     m_pages->addTab(buildClassificationPage(), QStringLiteral("Classi&fication"));
     m_pages->addTab(buildInstructionsPage(), QStringLiteral("&Instructions"));
@@ -108,34 +94,25 @@ RecipeEditorDialog::RecipeEditorDialog(Database &db, const CategoryLists &lists,
     });
 
     addOkButton(QRect(372, 432, 80, 25));
-    connect(formButton(QStringLiteral("Cancel"), "CancelButton", this, QRect(464, 432, 80, 25)), &QPushButton::clicked,
-            this, &QDialog::reject);
+    formCancelButton(this, "CancelButton", QRect(464, 432, 80, 25));
 }
 
 QWidget *RecipeEditorDialog::buildRecipePage()
 {
     auto *page = new QWidget;
-    m_search = new QLineEdit(page);
-    m_search->setObjectName(QStringLiteral("Editfeld"));
-    m_search->setGeometry(8, 26, 200, 21);
+    m_search = formControl<QLineEdit>("Editfeld", page, QRect(8, 26, 200, 21));
     m_search->installEventFilter(this);
-    label(QStringLiteral("A&vailable ingredients:"), QRect(8, 8, 200, 14), m_search, page);
-    m_available = new QListWidget(page);
-    m_available->setObjectName(QStringLiteral("ZutatenListbox"));
-    m_available->setGeometry(8, 50, 200, 250);
+    formCaption(QStringLiteral("A&vailable ingredients:"), page, QRect(8, 8, 200, 14), m_search);
+    m_available = formControl<QListWidget>("ZutatenListbox", page, QRect(8, 50, 200, 250));
     connect(m_search, &QLineEdit::textEdited, this, &RecipeEditorDialog::typeAhead);
     connect(m_available, &QListWidget::currentRowChanged, this, &RecipeEditorDialog::ingredientSelected);
     connect(m_available, &QListWidget::itemDoubleClicked, this, &RecipeEditorDialog::addIngredient);
 
-    m_quantity = new QLineEdit(page);
-    m_quantity->setObjectName(QStringLiteral("MengeSpin"));
+    m_quantity = formControl<QLineEdit>("MengeSpin", page, QRect(218, 26, 84, 21));
     m_quantity->setMaxLength(11);
-    m_quantity->setGeometry(218, 26, 84, 21);
     m_quantity->installEventFilter(this);
-    label(QStringLiteral("&Quantity:"), QRect(218, 8, 100, 14), m_quantity, page);
-    m_arrows = new UpDownArrows(page);
-    m_arrows->setObjectName(QStringLiteral("UpdownButton"));
-    m_arrows->setGeometry(302, 26, 16, 21);
+    formCaption(QStringLiteral("&Quantity:"), page, QRect(218, 8, 100, 14), m_quantity);
+    m_arrows = formControl<UpDownArrows>("UpdownButton", page, QRect(302, 26, 16, 21));
     connect(m_quantity, &QLineEdit::textEdited, this, &RecipeEditorDialog::quantityEdited);
     connect(m_quantity, &QLineEdit::editingFinished, this, [this] {
         m_quantity->setText(shownText(LeaveQuantityText(quantityText(m_quantity), m_measure)));
@@ -153,16 +130,12 @@ QWidget *RecipeEditorDialog::buildRecipePage()
     connect(formButton(QStringLiteral("&Edit ingredients"), "zutatenbutton", page, QRect(218, 275, 100, 25)),
             &QPushButton::clicked, this, &RecipeEditorDialog::editIngredients);
 
-    m_canr = new QLineEdit(page);
-    m_canr->setObjectName(QStringLiteral("canredit"));
+    m_canr = formControl<QLineEdit>("canredit", page, QRect(218, 180, 60, 21));
     m_canr->setMaxLength(4);
-    m_canr->setGeometry(218, 180, 60, 21);
     m_canr->setVisible(m_place.maintenance);
 
-    m_recipe = new QListWidget(page);
-    m_recipe->setObjectName(QStringLiteral("RezeptListbox"));
-    m_recipe->setGeometry(328, 26, 188, 274);
-    m_recipeLabel = label(QStringLiteral("Re&cipe:"), QRect(328, 8, 188, 14), m_recipe, page);
+    m_recipe = formControl<QListWidget>("RezeptListbox", page, QRect(328, 26, 188, 274));
+    m_recipeLabel = formCaption(QStringLiteral("Re&cipe:"), page, QRect(328, 8, 188, 14), m_recipe);
     connect(m_recipe, &QListWidget::itemDoubleClicked, this, &RecipeEditorDialog::removeIngredient);
     return page;
 }
@@ -173,9 +146,9 @@ QWidget *RecipeEditorDialog::buildClassificationPage()
     m_category = combo("KatCombo", QRect(16, 30, 260, 22), page);
     m_flavor = combo("GeschmackCombo", QRect(16, 90, 260, 22), page);
     m_garnish = combo("DekorationCombo", QRect(16, 150, 260, 22), page);
-    label(QStringLiteral("&Category"), QRect(16, 12, 200, 14), m_category, page);
-    label(QStringLiteral("F&lavor"), QRect(16, 72, 200, 14), m_flavor, page);
-    label(QStringLiteral("&Garnish"), QRect(16, 132, 200, 14), m_garnish, page);
+    formCaption(QStringLiteral("&Category"), page, QRect(16, 12, 200, 14), m_category);
+    formCaption(QStringLiteral("F&lavor"), page, QRect(16, 72, 200, 14), m_flavor);
+    formCaption(QStringLiteral("&Garnish"), page, QRect(16, 132, 200, 14), m_garnish);
     connect(formButton(QStringLiteral(" Edit"), "kategoriebutton", page, QRect(286, 29, 70, 24)), &QPushButton::clicked,
             this, [this] { editNameList(m_helpers.categories, m_category); });
     connect(formButton(QStringLiteral(" Edit"), "geschmackbutton", page, QRect(286, 89, 70, 24)), &QPushButton::clicked,
@@ -188,21 +161,15 @@ QWidget *RecipeEditorDialog::buildClassificationPage()
 QWidget *RecipeEditorDialog::buildInstructionsPage()
 {
     auto *page = new QWidget;
-    m_instructions = new QPlainTextEdit(page);
-    m_instructions->setObjectName(QStringLiteral("Mixmemo"));
-    m_instructions->setGeometry(8, 26, 508, 130);
+    m_instructions = formControl<QPlainTextEdit>("Mixmemo", page, QRect(8, 26, 508, 130));
     limitLength(m_instructions, kMaxInstructions);
-    label(QStringLiteral("&Mixing instructions"), QRect(8, 8, 300, 14), m_instructions, page);
-    m_comment = new QPlainTextEdit(page);
-    m_comment->setObjectName(QStringLiteral("Bemmemo"));
-    m_comment->setGeometry(8, 182, 508, 80);
+    formCaption(QStringLiteral("&Mixing instructions"), page, QRect(8, 8, 300, 14), m_instructions);
+    m_comment = formControl<QPlainTextEdit>("Bemmemo", page, QRect(8, 182, 508, 80));
     limitLength(m_comment, kMaxComment);
-    label(QStringLiteral("&Comment"), QRect(8, 164, 300, 14), m_comment, page);
-    m_photo = new QLineEdit(page);
-    m_photo->setObjectName(QStringLiteral("fotoedit"));
+    formCaption(QStringLiteral("&Comment"), page, QRect(8, 164, 300, 14), m_comment);
+    m_photo = formControl<QLineEdit>("fotoedit", page, QRect(100, 274, 100, 21));
     m_photo->setMaxLength(static_cast<int>(kPhotoNameLength));
-    m_photo->setGeometry(100, 274, 100, 21);
-    label(QStringLiteral("&Photo file:"), QRect(8, 277, 90, 14), m_photo, page);
+    formCaption(QStringLiteral("&Photo file:"), page, QRect(8, 277, 90, 14), m_photo);
     connect(formButton(QStringLiteral("\u2026"), "fotobutton", page, QRect(204, 273, 28, 23)), &QPushButton::clicked, this,
             &RecipeEditorDialog::choosePhoto);
     return page;

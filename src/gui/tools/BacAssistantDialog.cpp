@@ -132,12 +132,8 @@ QWidget *BacAssistantDialog::buildDrinksPage()
     auto *page = new QWidget;
     m_banner[0] = picture(page, QRect(11, 0, kBannerWidth, kBannerHeight));
 
-    auto *available = new QLabel(QStringLiteral("A&vailable drinks:"), page);
-    available->setGeometry(0, 68, 160, 14);
-    m_searchEdit = new QLineEdit(page);
-    m_searchEdit->setObjectName(QStringLiteral("Editfeld"));
-    m_searchEdit->setGeometry(0, 84, 160, 21);
-    available->setBuddy(m_searchEdit);
+    m_searchEdit = formControl<QLineEdit>("Editfeld", page, QRect(0, 84, 160, 21));
+    formCaption(QStringLiteral("A&vailable drinks:"), page, QRect(0, 68, 160, 14), m_searchEdit);
     m_availableList = makeDrinkList("BlutListBox", page);
     m_availableList->setGeometry(0, 108, 160, 19 * kItemHeight + 4);
 
