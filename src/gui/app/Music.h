@@ -1,6 +1,8 @@
 // The background music option and the MIDI player that plays TARVO.MID.
 #pragma once
 
+#include "gui/app/AudioModule.h"
+
 #include <QObject>
 #include <QString>
 
@@ -12,13 +14,6 @@ namespace tarvo {
 
 // The option "background music".
 enum class MusicMode { None = 0, AtStart = 1, Continuously = 2 };
-
-// Where the synthesizer finds its instruments and sends its sound.
-struct MusicBackend {
-    QString soundFont = QStringLiteral("/usr/share/sounds/sf2/FluidR3_GM.sf2");
-    QString audioDriver;          // empty: the synthesizer's default for this system
-    QString audioFile;            // output file when audioDriver is "file"
-};
 
 // The MIDI player of the About box: plays TARVO.MID through a software
 // synthesizer. Without a MIDI output (no audio driver or no soundfont) or
@@ -56,8 +51,7 @@ signals:
 private:
     void poll();
 
-    struct Synth;
-    std::unique_ptr<Synth> m_synth;
+    std::unique_ptr<Synthesizer> m_synth;
     MusicBackend m_backend;
     QString m_file;
     MusicMode m_mode = MusicMode::None;

@@ -1,46 +1,35 @@
-// Sound effects and chained voice clips played through Qt Multimedia.
+// Sound effects and chained voice clips played through the audio module.
 #include "gui/app/Sound.h"
 
+#include "gui/app/AudioModule.h"
+
 #include <QFileInfo>
-#include <QAudioDevice>
-#include <QMediaDevices>
-#include <QSoundEffect>
-#include <QUrl>
 
 namespace tarvo {
 
 namespace {
 
-// The platform's wave output through Qt Multimedia.
-class QtWaveOutput : public WaveOutput {
+// The platform's wave output, from the audio module.
+class ModuleWaveOutput : public WaveOutput {
 public:
-    explicit QtWaveOutput(QObject *parent = nullptr) : WaveOutput(parent), m_effect(this)
+    explicit ModuleWaveOutput(AudioModule &module, QObject *parent = nullptr)
+        : WaveOutput(parent), m_player(module.makeWavePlayer([this] { endOfPlay(); }))
     {
-        connect(&m_effect, &QSoundEffect::playingChanged, this, [this] {
-            if (!m_effect.isPlaying())
-                endOfPlay();
-        });
-        connect(&m_effect, &QSoundEffect::statusChanged, this, [this] {
-            if (m_effect.status() == QSoundEffect::Error)
-                endOfPlay(); // not playable: the next clip follows at once
-        });
     }
 
     bool start(const QString &path) override
     {
         if (!QFileInfo(path).isFile())
             return false;
-        m_effect.stop();
-        m_effect.setSource(QUrl::fromLocalFile(path));
         m_active = true;
-        m_effect.play();
+        m_player->start(path);
         return true;
     }
 
     void stop() override
     {
         m_active = false;
-        m_effect.stop();
+        m_player->stop();
     }
 
     bool isPlaying() const override { return m_active; }
@@ -54,7 +43,7 @@ private:
         emit finished();
     }
 
-    QSoundEffect m_effect;
+    std::unique_ptr<WavePlayer> m_player;
     bool m_active = false;
 };
 
@@ -62,7 +51,8 @@ private:
 
 bool waveOutputDeviceExists()
 {
-    return !QMediaDevices::audioOutputs().isEmpty();
+    AudioModule *module = audioModule();
+    return module && module->waveOutputDeviceExists();
 }
 
 SoundEffects::SoundEffects(const QString &soundDirectory, std::unique_ptr<WaveOutput> output, QObject *parent)
@@ -78,7 +68,12 @@ void SoundEffects::enable(bool deviceExists)
 {
     m_enabled = deviceExists;
     if (m_enabled && !m_output) {
-        m_output = std::make_unique<QtWaveOutput>();
+        AudioModule *module = audioModule();
+        if (!module) {
+            m_enabled = false;
+            return;
+        }
+        m_output = std::make_unique<ModuleWaveOutput>(*module);
         connect(m_output.get(), &WaveOutput::finished, this, &SoundEffects::startNextInSequence);
     }
 }
