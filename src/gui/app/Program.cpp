@@ -187,16 +187,15 @@ std::unique_ptr<Program> Program::start(const StartOptions &options)
     ctx.sounds = program->m_sounds.get();
 
     // Each subsystem: its windows and its commands, in one line.
-    CommandTable &commands = main.commands();
+    const CommandHost host{ctx, main, main.messages(), main.commands(), main};
     program->m_helpCommands = std::make_unique<HelpCommands>(*ctx.help, ctx.dialogs, ctx.switches.noScroll, main,
-                                                             commands, main);
-    program->m_tools = std::make_unique<ToolCommands>(ctx, main, main.messages(), commands, main);
+                                                             host.commands, main);
+    program->m_tools = std::make_unique<ToolCommands>(host);
     program->m_finding = std::make_unique<FindingCommands>(
-        ctx, main, main.messages(), commands, main,
+        host,
         [tools = program->m_tools.get()](const std::vector<PickEntry> &entries) { tools->showIngredients(entries); });
-    program->m_maintenance =
-        std::make_unique<MaintenanceCommands>(ctx, main, main.messages(), main.progress(), commands, main);
-    program->m_exchange = std::make_unique<ExchangeCommands>(ctx, main, main.messages(), commands, main);
+    program->m_maintenance = std::make_unique<MaintenanceCommands>(host, main.progress());
+    program->m_exchange = std::make_unique<ExchangeCommands>(host);
     // OK in the options: the search dialog's alcohol fields, then the BAC units.
     const auto unitsChanged = [&ctx, tools = program->m_tools.get(),
                                finding = program->m_finding.get()](const OptionChanges &changes) {
@@ -204,9 +203,9 @@ std::unique_ptr<Program> Program::start(const StartOptions &options)
             finding->searchDialog().convertAlcoholUnit(ctx.options.alcoholUnit);
         tools->unitsChanged();
     };
-    program->m_config = std::make_unique<ConfigCommands>(ctx, main, main.messages(), commands, main,
-                                                         program->m_helpCommands->about().music(), unitsChanged);
-    program->m_printing = std::make_unique<PrintingCommands>(ctx, main, main.messages(), commands, main);
+    program->m_config =
+        std::make_unique<ConfigCommands>(host, program->m_helpCommands->about().music(), unitsChanged);
+    program->m_printing = std::make_unique<PrintingCommands>(host);
 
     if (!anotherCopyRuns)
         program->m_instance->listen([p = program.get()] { p->bringToFront(); });

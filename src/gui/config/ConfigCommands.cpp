@@ -44,18 +44,15 @@ constexpr int kLastUsedPage = -1;
 
 } // namespace
 
-ConfigCommands::ConfigCommands(AppContext &ctx, RecipeBrowser &browser, MessageDialog &messages,
-                               CommandTable &commands, QWidget &window, MusicPlayer &music,
+ConfigCommands::ConfigCommands(const CommandHost &host, MusicPlayer &music,
                                std::function<void(const OptionChanges &)> unitsChanged)
-    : m_ctx(ctx)
-    , m_browser(browser)
-    , m_messages(messages)
-    , m_window(window)
+    : m_host(host)
     , m_music(music)
     , m_unitsChanged(std::move(unitsChanged))
-    , m_options(std::make_unique<OptionsDialog>(ctx.dialogs, OptionsDialog::scalableFonts(), ctx.lowColour(), &window))
+    , m_options(std::make_unique<OptionsDialog>(host.ctx.dialogs, OptionsDialog::scalableFonts(), host.ctx.lowColour(),
+                                                &host.window))
 {
-    commands.add({
+    host.commands.add({
         {"Optionen2", "&Options", QKeySequence(Qt::Key_F9), 2600, 11, [this] { openOptions(kLastUsedPage); }},
         {"d1", "Font", {}, 0, 0, [this] { openOptions(OptionsDialog::FontPage); }},
         {"Optik1", "Display", {}, 0, 0, [this] { openOptions(OptionsDialog::DisplayPage); }},
@@ -70,82 +67,82 @@ void ConfigCommands::openOptions(int page)
 {
     if (page != kLastUsedPage)
         m_options->showPage(OptionsDialog::Page(page));
-    m_options->load(m_ctx.options);
-    if (m_browser.execModal(*m_options) != QDialog::Accepted)
+    m_options->load(m_host.ctx.options);
+    if (m_host.browser.execModal(*m_options) != QDialog::Accepted)
         return;
-    const Options before = m_ctx.options;
-    m_ctx.options = m_options->result(before);
-    const OptionChanges changes = optionChanges(before, m_ctx.options);
-    m_browser.reapplyOptions(changes.motifChanged);
-    m_music.applyMode(MusicMode(m_ctx.options.backgroundMusic));
+    const Options before = m_host.ctx.options;
+    m_host.ctx.options = m_options->result(before);
+    const OptionChanges changes = optionChanges(before, m_host.ctx.options);
+    m_host.browser.reapplyOptions(changes.motifChanged);
+    m_music.applyMode(MusicMode(m_host.ctx.options.backgroundMusic));
     if (changes.liquidUnitChanged || changes.alcoholUnitChanged)
         m_unitsChanged(changes);
 }
 
 void ConfigCommands::makeBackup()
 {
-    if (refusedReadOnly(m_ctx.readOnly, m_messages))
+    if (refusedReadOnly(m_host.ctx.readOnly, m_host.messages))
         return;
-    DirectoryChooserDialog chooser(DirectoryChooserDialog::Mode::Backup, m_ctx.dirs.data, m_messages, m_ctx.dialogs,
-                                   &m_window);
-    if (m_browser.execModal(chooser) != QDialog::Accepted)
+    DirectoryChooserDialog chooser(DirectoryChooserDialog::Mode::Backup, m_host.ctx.dirs.data, m_host.messages,
+                                   m_host.ctx.dialogs, &m_host.window);
+    if (m_host.browser.execModal(chooser) != QDialog::Accepted)
         return;
     const std::string target = chooser.chosenDirectory();
-    m_window.repaint();
+    m_host.window.repaint();
     Status result;
     {
         const WaitCursor wait;
         // A change that cannot be written back would be missing from the copy.
-        result = m_ctx.database.close();
+        result = m_host.ctx.database.close();
         if (result)
-            result = backup::makeBackup(m_ctx.dirs.data, target);
-        if (Status reopened = m_ctx.database.open(m_ctx.dirs.data); !reopened && result)
+            result = backup::makeBackup(m_host.ctx.dirs.data, target);
+        if (Status reopened = m_host.ctx.database.open(m_host.ctx.dirs.data); !reopened && result)
             result = reopened;
     }
     if (!result) {
         const std::string text = backup::backupFailedMessage(result.errorString());
-        m_messages.error(shown(text), linesOf(text));
+        m_host.messages.error(shown(text), linesOf(text));
         return;
     }
     const std::string text = backup::backupDoneMessage(target);
-    m_messages.inform(shown(text), linesOf(text));
+    m_host.messages.inform(shown(text), linesOf(text));
 }
 
 void ConfigCommands::restoreBackup()
 {
-    if (refusedReadOnly(m_ctx.readOnly, m_messages))
+    if (refusedReadOnly(m_host.ctx.readOnly, m_host.messages))
         return;
-    DirectoryChooserDialog chooser(DirectoryChooserDialog::Mode::Restore, m_ctx.dirs.data, m_messages,
-                                   m_ctx.dialogs, &m_window);
-    if (m_browser.execModal(chooser) != QDialog::Accepted)
+    DirectoryChooserDialog chooser(DirectoryChooserDialog::Mode::Restore, m_host.ctx.dirs.data, m_host.messages,
+                                   m_host.ctx.dialogs, &m_host.window);
+    if (m_host.browser.execModal(chooser) != QDialog::Accepted)
         return;
-    if (!m_messages.ask(shown(backup::kRestoreQuestion), 4))
+    if (!m_host.messages.ask(shown(backup::kRestoreQuestion), 4))
         return;
-    m_window.repaint();
+    m_host.window.repaint();
     backup::RestoreOutcome outcome;
     {
         const WaitCursor wait;
-        outcome.status = m_ctx.database.close();
+        outcome.status = m_host.ctx.database.close();
         if (outcome.status)
-            outcome = backup::restoreBackup(chooser.chosenDirectory(), m_ctx.dirs.data);
+            outcome = backup::restoreBackup(chooser.chosenDirectory(), m_host.ctx.dirs.data);
     }
     if (!outcome.replaced) {
         // Nothing was changed: the program goes on with its data, or ends
         // when its tables cannot be opened again.
-        const Status reopened = m_ctx.database.open(m_ctx.dirs.data);
+        const Status reopened = m_host.ctx.database.open(m_host.ctx.dirs.data);
         const std::string text = backup::restoreFailedMessage(outcome.status.errorString());
-        m_messages.error(shown(text), linesOf(text));
+        m_host.messages.error(shown(text), linesOf(text));
         if (!reopened) {
-            m_messages.error(QStringLiteral("Cannot open the databases.\r") + shown(reopened.errorString()), 2);
-            m_window.close();
+            m_host.messages.error(QStringLiteral("Cannot open the databases.\r") + shown(reopened.errorString()), 2);
+            m_host.window.close();
         }
         return;
     }
     const std::string text = outcome.status ? backup::kRestartMessage
                                             : backup::restoreUnfinishedMessage(outcome.status.errorString());
-    m_messages.inform(shown(text), linesOf(text));
+    m_host.messages.inform(shown(text), linesOf(text));
     // The tables stay closed; the next start opens the restored ones.
-    m_window.close();
+    m_host.window.close();
 }
 
 } // namespace tarvo

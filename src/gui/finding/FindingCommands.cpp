@@ -29,27 +29,23 @@ const QString kClearSearch = QStringLiteral("SucheAus");
 
 } // namespace
 
-FindingCommands::FindingCommands(AppContext &ctx, RecipeBrowser &browser, MessageDialog &messages,
-                                 CommandTable &commands, QWidget &window,
+FindingCommands::FindingCommands(const CommandHost &host,
                                  std::function<void(const std::vector<PickEntry> &)> showIngredients)
-    : m_ctx(ctx)
-    , m_browser(browser)
-    , m_messages(messages)
-    , m_commands(commands)
-    , m_search(std::make_unique<SearchCriteriaDialog>(ctx.pickLists, ctx.options, ctx.searches,
-                                                      ctx.dirs.data + "FILTER.CFG", ctx.readOnly, messages,
-                                                      std::move(showIngredients), ctx.dialogs, &window))
+    : m_host(host)
+    , m_search(std::make_unique<SearchCriteriaDialog>(
+          host.ctx.pickLists, host.ctx.options, host.ctx.searches, host.ctx.dirs.data + "FILTER.CFG", host.ctx.readOnly,
+          host.messages, std::move(showIngredients), host.ctx.dialogs, &host.window))
     , m_homeBar(std::make_unique<HomeBarDialog>(
-          ctx.pickLists, ctx.database.ingredients(), messages, [this] { runShoppingAssistant(); },
+          host.ctx.pickLists, host.ctx.database.ingredients(), host.messages, [this] { runShoppingAssistant(); },
           [this] { return m_shopping->isVisible(); },
-          [this](int code) { m_commands.openLink(ViewLink::Ingredient, code); }, ctx.dialogs, &window))
-    , m_assistant(std::make_unique<CocktailAssistantDialog>([this](int clip) { play(true, clip); }, ctx.dialogs,
-                                                            &window))
+          [this](int code) { m_host.commands.openLink(ViewLink::Ingredient, code); }, host.ctx.dialogs, &host.window))
+    , m_assistant(std::make_unique<CocktailAssistantDialog>([this](int clip) { play(true, clip); }, host.ctx.dialogs,
+                                                            &host.window))
     , m_shopping(std::make_unique<ShoppingAssistantDialog>(
-          ctx.database, ctx.pickLists.homeBars, messages, [this] { setUpHomeBar(); },
-          [this] { return m_homeBar->isVisible(); }, ctx.dialogs, &window))
+          host.ctx.database, host.ctx.pickLists.homeBars, host.messages, [this] { setUpHomeBar(); },
+          [this] { return m_homeBar->isVisible(); }, host.ctx.dialogs, &host.window))
 {
-    commands.add({
+    host.commands.add({
         {"SucheAn", "&Define search criteria", QKeySequence(Qt::Key_F11), 2310, 3, [this] { defineSearch(); }},
         {"SucheAus", "&Clear search criteria", QKeySequence(Qt::Key_F12), 2320, 4, [this] { clearSearch(); }},
         {"CocktailAssi", "Cocktail &Assistant", QKeySequence(Qt::CTRL | Qt::Key_A), 2350, 6,
@@ -59,107 +55,107 @@ FindingCommands::FindingCommands(AppContext &ctx, RecipeBrowser &browser, Messag
         {"Einkaufsassistent", "&Shopping Assistant", QKeySequence(Qt::CTRL | Qt::Key_S), 2440, 0,
          [this] { runShoppingAssistant(); }},
     });
-    commands.addTypeAheadRoute(m_homeBar->typeAheadRoute());
+    host.commands.addTypeAheadRoute(m_homeBar->typeAheadRoute());
 }
 
 FindingCommands::~FindingCommands() = default;
 
 void FindingCommands::play(bool voice, int n)
 {
-    if (m_ctx.sounds)
-        m_ctx.sounds->play(voice, n, {m_ctx.options.sounds != 0, m_ctx.options.voice != 0});
+    if (m_host.ctx.sounds)
+        m_host.ctx.sounds->play(voice, n, {m_host.ctx.options.sounds != 0, m_host.ctx.options.voice != 0});
 }
 
 void FindingCommands::defineSearch()
 {
     bool confirmed = false;
     for (;;) {
-        if (m_browser.execModal(*m_search) != QDialog::Accepted)
+        if (m_host.browser.execModal(*m_search) != QDialog::Accepted)
             break;
         confirmed = true;
         const SearchCriteria criteria = m_search->criteria();
         const std::string expression = FilterExpression(criteria);
-        const HomeBarTest test{&m_ctx.pickLists.homeBars, criteria.homeBar, criteria.allowance};
-        const Result<SearchOutcome> outcome =
-            RunSearch(m_ctx.database, expression, criteria.homeBarOnly ? &test : nullptr, m_browser.listsEveryRecipe());
+        const HomeBarTest test{&m_host.ctx.pickLists.homeBars, criteria.homeBar, criteria.allowance};
+        const Result<SearchOutcome> outcome = RunSearch(
+            m_host.ctx.database, expression, criteria.homeBarOnly ? &test : nullptr, m_host.browser.listsEveryRecipe());
         if (!outcome) {
-            m_messages.error(fromWindows1252(outcome.errorString()));
+            m_host.messages.error(fromWindows1252(outcome.errorString()));
             break;
         }
         if (outcome->listing)
-            m_browser.showListing(*outcome->listing);
+            m_host.browser.showListing(*outcome->listing);
         const bool failed = outcome->found == 0;
         if (failed) {
             play(false, kNothingFoundSound);
-            m_messages.inform(fromWindows1252(kNothingFoundMessage), 2);
-            m_browser.clearNameField();
+            m_host.messages.inform(fromWindows1252(kNothingFoundMessage), 2);
+            m_host.browser.clearNameField();
         } else {
             play(false, kFoundSound);
         }
-        if (expression.empty() && m_browser.listsEveryRecipe()) {
-            m_commands.setAvailable(kClearSearch, false);
+        if (expression.empty() && m_host.browser.listsEveryRecipe()) {
+            m_host.commands.setAvailable(kClearSearch, false);
             break;
         }
         if (!failed)
             break;
     }
-    if (m_browser.listedRecords().empty())
-        m_browser.refillList();
+    if (m_host.browser.listedRecords().empty())
+        m_host.browser.refillList();
     if (confirmed)
-        m_browser.showCurrentAgain();
+        m_host.browser.showCurrentAgain();
 }
 
 void FindingCommands::clearSearch()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    m_commands.setAvailable(kClearSearch, false);
+    m_host.commands.setAvailable(kClearSearch, false);
     m_search->resetCriteria();
-    m_browser.refillList();
+    m_host.browser.refillList();
     QApplication::restoreOverrideCursor();
-    m_browser.showCurrentAgain();
+    m_host.browser.showCurrentAgain();
 }
 
 void FindingCommands::setUpHomeBar()
 {
     play(false, kHomeBarSound);
-    const int result = m_browser.execModal(*m_homeBar);
+    const int result = m_host.browser.execModal(*m_homeBar);
     if (!m_homeBar->changed())
         return;
     if (result != QDialog::Accepted) {
         m_homeBar->reloadBars();
         return;
     }
-    if (refusedReadOnly(m_ctx.readOnly, m_messages))
+    if (refusedReadOnly(m_host.ctx.readOnly, m_host.messages))
         return;
-    const Status saved = SaveHomeBars(m_ctx.database, m_homeBar->barCodes(), m_ctx.pickLists);
+    const Status saved = SaveHomeBars(m_host.ctx.database, m_homeBar->barCodes(), m_host.ctx.pickLists);
     if (!saved)
-        m_messages.error(fromWindows1252(saved.errorString()));
+        m_host.messages.error(fromWindows1252(saved.errorString()));
     m_homeBar->reloadBars();
 }
 
 void FindingCommands::runCocktailAssistant()
 {
-    if (m_browser.execModal(*m_assistant) != QDialog::Accepted)
+    if (m_host.browser.execModal(*m_assistant) != QDialog::Accepted)
         return;
     // The suggestions replace the list; the search criteria stay as they are.
-    const Result<SearchOutcome> outcome = RunSearch(m_ctx.database, AssistantExpression(m_assistant->answers()),
-                                                    nullptr, m_browser.listsEveryRecipe());
+    const Result<SearchOutcome> outcome = RunSearch(m_host.ctx.database, AssistantExpression(m_assistant->answers()),
+                                                    nullptr, m_host.browser.listsEveryRecipe());
     if (!outcome) {
-        m_messages.error(fromWindows1252(outcome.errorString()));
+        m_host.messages.error(fromWindows1252(outcome.errorString()));
         return;
     }
     if (outcome->found < 1 || !outcome->listing) {
-        m_messages.inform(fromWindows1252(kNoMoreDrinksMessage), 2);
+        m_host.messages.inform(fromWindows1252(kNoMoreDrinksMessage), 2);
         return;
     }
-    m_browser.showListing(*outcome->listing);
-    m_browser.showCurrentAgain();
+    m_host.browser.showListing(*outcome->listing);
+    m_host.browser.showCurrentAgain();
     play(false, kSuggestionSound);
 }
 
 void FindingCommands::runShoppingAssistant()
 {
-    m_browser.execModal(*m_shopping);
+    m_host.browser.execModal(*m_shopping);
 }
 
 } // namespace tarvo

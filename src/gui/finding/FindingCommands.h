@@ -2,21 +2,16 @@
 #pragma once
 
 #include "core/rules/PickLists.h"
+#include "gui/mainwindow/CommandHost.h"
 
 #include <functional>
 #include <memory>
 #include <vector>
 
-class QWidget;
-
 namespace tarvo {
 
-struct AppContext;
 class CocktailAssistantDialog;
-class CommandTable;
 class HomeBarDialog;
-class MessageDialog;
-class RecipeBrowser;
 class SearchCriteriaDialog;
 class ShoppingAssistantDialog;
 
@@ -27,8 +22,7 @@ public:
     // The windows are children of `window`, which they centre on.
     // `showIngredients` opens the information window on several ingredients
     // (the search dialog's Info).
-    FindingCommands(AppContext &ctx, RecipeBrowser &browser, MessageDialog &messages, CommandTable &commands,
-                    QWidget &window, std::function<void(const std::vector<PickEntry> &)> showIngredients);
+    FindingCommands(const CommandHost &host, std::function<void(const std::vector<PickEntry> &)> showIngredients);
     ~FindingCommands();
 
     // The search dialog, whose alcohol fields follow the unit option.
@@ -43,10 +37,7 @@ private:
     // A sound effect, or a spoken clip when `voice`, as the options allow.
     void play(bool voice, int n);
 
-    AppContext &m_ctx;
-    RecipeBrowser &m_browser;
-    MessageDialog &m_messages;
-    CommandTable &m_commands;
+    CommandHost m_host;
     std::unique_ptr<SearchCriteriaDialog> m_search;
     std::unique_ptr<HomeBarDialog> m_homeBar;
     std::unique_ptr<CocktailAssistantDialog> m_assistant;

@@ -66,11 +66,10 @@ QString summaryText(const ImportSummary &s)
 
 } // namespace
 
-ExchangeCommands::ExchangeCommands(AppContext &ctx, RecipeBrowser &browser, MessageDialog &messages,
-                                   CommandTable &commands, QWidget &window)
-    : m_ctx(ctx), m_browser(browser), m_messages(messages), m_window(window)
+ExchangeCommands::ExchangeCommands(const CommandHost &host)
+    : m_host(host)
 {
-    commands.add({
+    host.commands.add({
         {"ExportRecipes", "&Export recipes...", {}, 0, 0, [this] { exportRecipes(); }},
         {"ImportRecipes", "&Import recipes...", {}, 0, 0, [this] { importRecipes(); }},
     });
@@ -80,7 +79,7 @@ FileChoice ExchangeCommands::chooseFile(bool save, const QString &caption, const
 {
     if (m_chooser)
         return m_chooser(save, caption, filters);
-    QFileDialog dialog(&m_window, caption, QString(), filters.join(QStringLiteral(";;")));
+    QFileDialog dialog(&m_host.window, caption, QString(), filters.join(QStringLiteral(";;")));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -92,24 +91,24 @@ FileChoice ExchangeCommands::chooseFile(bool save, const QString &caption, const
 void ExchangeCommands::exportRecipes()
 {
     std::vector<std::uint32_t> recnos;
-    const std::vector<int> listed = m_browser.listedRecords();
-    if (int(listed.size()) < m_ctx.totalRecipes) {
-        const bool onlyListed = m_messages.ask(
+    const std::vector<int> listed = m_host.browser.listedRecords();
+    if (int(listed.size()) < m_host.ctx.totalRecipes) {
+        const bool onlyListed = m_host.messages.ask(
             QStringLiteral("Export only the %1 recipe(s) of the current list?\r(No exports all %2 recipes.)")
                 .arg(listed.size())
-                .arg(m_ctx.totalRecipes),
+                .arg(m_host.ctx.totalRecipes),
             2);
-        if (!onlyListed && m_messages.result() != mrNo)
+        if (!onlyListed && m_host.messages.result() != mrNo)
             return;
         if (onlyListed)
             recnos.assign(listed.begin(), listed.end());
     }
     if (recnos.empty()) {
         // "All" passes over the query that narrowed the list.
-        xbase::Table &re = m_ctx.database.recipes().table();
+        xbase::Table &re = m_host.ctx.database.recipes().table();
         const std::string query = re.query();
         re.clearQuery();
-        recnos = AllRecipeNumbers(m_ctx.database);
+        recnos = AllRecipeNumbers(m_host.ctx.database);
         (void)re.setQuery(query); // it was in force a moment ago
     }
 
@@ -123,26 +122,27 @@ void ExchangeCommands::exportRecipes()
         path += QLatin1Char('.') + QString::fromLatin1(kExportSuffixes[filter]);
 
     std::vector<std::string> notes;
-    const RecipeDocument doc = CollectRecipes(m_ctx.database, m_ctx.lists, recnos, m_ctx.dirs.own, &notes);
-    const Options &o = m_ctx.options;
+    const RecipeDocument doc =
+        CollectRecipes(m_host.ctx.database, m_host.ctx.lists, recnos, m_host.ctx.dirs.own, &notes);
+    const Options &o = m_host.ctx.options;
     const std::string text = format == ExchangeFormat::Json  ? RecipesToJson(doc)
                              : format == ExchangeFormat::Csv ? RecipesToCsv(doc)
                                                              : RecipesToMarkdown(doc, {o.liquidUnitFactor == 4,
                                                                                        o.decimalOunces != 0,
                                                                                        o.alcoholUnit});
     if (const Status s = writeFileReplacing(toPath(path), text); !s) {
-        m_messages.error(QStringLiteral("Cannot write %1:\r").arg(path) + boxText(s.errorString()), 2);
+        m_host.messages.error(QStringLiteral("Cannot write %1:\r").arg(path) + boxText(s.errorString()), 2);
         return;
     }
     QStringList lines{QStringLiteral("%1 recipe(s) exported to %2.").arg(doc.recipes.size()).arg(path)};
     for (const std::string &note : notes)
         lines << boxText(note);
-    m_messages.inform(lines.join(QLatin1Char('\r')), int(lines.size()));
+    m_host.messages.inform(lines.join(QLatin1Char('\r')), int(lines.size()));
 }
 
 void ExchangeCommands::importRecipes()
 {
-    if (refusedReadOnly(m_ctx.readOnly, m_messages))
+    if (refusedReadOnly(m_host.ctx.readOnly, m_host.messages))
         return;
     const FileChoice choice = chooseFile(false, QStringLiteral("Import recipes"), kImportFilters);
     if (choice.path.isEmpty())
@@ -153,50 +153,50 @@ void ExchangeCommands::importRecipes()
     const DocumentRead read = ReadRecipeFile(toPath(choice.path), csv ? ExchangeFormat::Csv : ExchangeFormat::Json);
     if (!read.problems.empty()) {
         const QString text = QStringLiteral("Nothing was imported:\r") + boxText(DescribeProblems(read.problems));
-        m_messages.error(text, int(text.count(QLatin1Char('\r'))) + 1);
+        m_host.messages.error(text, int(text.count(QLatin1Char('\r'))) + 1);
         return;
     }
 
     // The core's import opens the tables itself and refuses tables locked
     // by anyone, this program included: ours are closed around it.
-    if (const Status s = m_ctx.database.close(); !s) {
-        m_messages.error(QStringLiteral("Nothing was imported:\r") + boxText(s.errorString()), 2);
+    if (const Status s = m_host.ctx.database.close(); !s) {
+        m_host.messages.error(QStringLiteral("Nothing was imported:\r") + boxText(s.errorString()), 2);
         reopenTables();
         return;
     }
     ImportRequest request;
-    request.dataDir = m_ctx.dirs.data;
+    request.dataDir = m_host.ctx.dirs.data;
     // Skip, as tarvo-cli does by default: importing a file again adds
     // nothing twice, and the summary names every recipe left out.
     request.onConflict = ConflictRule::Skip;
-    request.initialLists = m_ctx.lists;
+    request.initialLists = m_host.ctx.lists;
     const Result<ImportSummary> result = ImportRecipes(read.document, read.places, request);
     if (!reopenTables())
         return;
     if (!result) {
         const QString text = boxText(result.errorString());
-        m_messages.error(text, int(text.count(QLatin1Char('\r'))) + 1);
+        m_host.messages.error(text, int(text.count(QLatin1Char('\r'))) + 1);
         return;
     }
     const QString text = summaryText(*result);
-    m_messages.inform(text, int(text.count(QLatin1Char('\r'))) + 1);
+    m_host.messages.inform(text, int(text.count(QLatin1Char('\r'))) + 1);
 }
 
 // Opens the tables again and brings everything read from them up to date:
 // KA.DAT's lists, the pick lists, the recipe count and the list.
 bool ExchangeCommands::reopenTables()
 {
-    if (const Status s = m_ctx.database.open(m_ctx.dirs.data); !s) {
-        m_ctx.fatalMessage(QStringLiteral("Cannot open the databases.\n") + fromWindows1252(s.errorString()),
-                           QStringLiteral("Error"));
+    if (const Status s = m_host.ctx.database.open(m_host.ctx.dirs.data); !s) {
+        m_host.ctx.fatalMessage(QStringLiteral("Cannot open the databases.\n") + fromWindows1252(s.errorString()),
+                                QStringLiteral("Error"));
         QCoreApplication::exit(1);
         return false;
     }
-    m_ctx.lists = readCategoryLists(m_ctx.dirs.data + "KA.DAT");
+    m_host.ctx.lists = readCategoryLists(m_host.ctx.dirs.data + "KA.DAT");
     for (PickKind kind : {PickKind::Categories, PickKind::Flavors, PickKind::Ingredients, PickKind::Garnishes})
-        refreshPickLists(m_ctx, kind);
-    m_ctx.totalRecipes = static_cast<int>(m_ctx.database.recipes().table().queryCount());
-    m_browser.refillList();
+        refreshPickLists(m_host.ctx, kind);
+    m_host.ctx.totalRecipes = static_cast<int>(m_host.ctx.database.recipes().table().queryCount());
+    m_host.browser.refillList();
     return true;
 }
 

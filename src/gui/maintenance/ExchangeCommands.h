@@ -1,18 +1,13 @@
 // The File menu's commands that export recipes to and import them from exchange files.
 #pragma once
 
+#include "gui/mainwindow/CommandHost.h"
+
 #include <QStringList>
 
 #include <functional>
 
-class QWidget;
-
 namespace tarvo {
-
-struct AppContext;
-class CommandTable;
-class MessageDialog;
-class RecipeBrowser;
 
 // A file the user picked in an open or save dialog; `filter` is the index of
 // the chosen filter among those offered. An empty path means cancelled.
@@ -29,8 +24,7 @@ using FileChooser = std::function<FileChoice(bool save, const QString &caption, 
 // lists and the recipe list.
 class ExchangeCommands {
 public:
-    ExchangeCommands(AppContext &ctx, RecipeBrowser &browser, MessageDialog &messages, CommandTable &commands,
-                     QWidget &window);
+    explicit ExchangeCommands(const CommandHost &host);
 
     void exportRecipes();
     void importRecipes();
@@ -41,10 +35,7 @@ private:
     FileChoice chooseFile(bool save, const QString &caption, const QStringList &filters);
     bool reopenTables();
 
-    AppContext &m_ctx;
-    RecipeBrowser &m_browser;
-    MessageDialog &m_messages;
-    QWidget &m_window;
+    CommandHost m_host;
     FileChooser m_chooser;
 };
 

@@ -17,20 +17,21 @@
 
 namespace tarvo {
 
-MaintenanceCommands::MaintenanceCommands(AppContext &ctx, RecipeBrowser &browser, MessageDialog &messages,
-                                         ProgressWindow &progress, CommandTable &commands, QWidget &window)
-    : m_ctx(ctx)
-    , m_browser(browser)
-    , m_messages(messages)
-    , m_dialogs(std::make_unique<MaintenanceDialogs>(ctx, messages, progress, &window))
+MaintenanceCommands::MaintenanceCommands(const CommandHost &host, ProgressWindow &progress)
+    : m_host(host)
+    , m_dialogs(std::make_unique<MaintenanceDialogs>(host.ctx, host.messages, progress, &host.window))
 {
-    commands.add({
+    host.commands.add({
         {"akuellesRezeptbearbeiten", "Edit &current recipe", QKeySequence(Qt::CTRL | Qt::Key_E), 2120, 2,
          [this] { editCurrentRecipe(); }},
         {"AddNew", "Add &new recipe", QKeySequence(Qt::CTRL | Qt::Key_N), 2110, 1, [this] { addNewRecipe(); }},
         {"Rezeptbearbeiten1", "Edit recipe", {}, 0, 0, [this] { editCurrentRecipe(); }},
         {"DbRecipes", "&Recipes", {}, 2140, 0, [this] { openRecipeList(); }},
-        {"DbIngredients", "&Ingredients", {}, 2150, 0,
+        {"DbIngredients",
+         "&Ingredients",
+         {},
+         2150,
+         0,
          [this] { openList(m_dialogs->ingredients(), PickKind::Ingredients); }},
         {"DbGarnish", "&Garnish", {}, 2170, 0, [this] { openList(m_dialogs->garnishes(), PickKind::Garnishes); }},
         {"DbFlavor", "&Flavor", {}, 2180, 0, [this] { openList(m_dialogs->flavors(), PickKind::Flavors); }},
@@ -42,51 +43,51 @@ MaintenanceCommands::~MaintenanceCommands() = default;
 
 void MaintenanceCommands::addNewRecipe()
 {
-    if (m_ctx.totalRecipes >= kMaxRecipes) {
-        m_messages.inform(QString::fromStdString(kRecipeLimitMessage), 3);
+    if (m_host.ctx.totalRecipes >= kMaxRecipes) {
+        m_host.messages.inform(QString::fromStdString(kRecipeLimitMessage), 3);
         return;
     }
     RecipeEditorDialog &editor = m_dialogs->editor();
     if (editor.openNew() != RecipeEditorDialog::Outcome::Saved)
         return;
-    ++m_ctx.totalRecipes;
+    ++m_host.ctx.totalRecipes;
     m_dialogs->recipes().addRecipeEntry(editor.savedName(), editor.savedRecord());
-    m_browser.replaceEntry(editor.savedRecord(), editor.savedName());
+    m_host.browser.replaceEntry(editor.savedRecord(), editor.savedName());
 }
 
 void MaintenanceCommands::editCurrentRecipe()
 {
-    const int record = m_browser.currentRecord();
+    const int record = m_host.browser.currentRecord();
     if (record <= 0)
         return;
-    const QString name = m_browser.currentName();
+    const QString name = m_host.browser.currentName();
     RecipeEditorDialog &editor = m_dialogs->editor();
     if (!editor.openEdit(record, name))
         return;
     m_dialogs->recipes().replaceRecipeEntry(name, editor.savedName(), record);
-    m_browser.replaceEntry(record, editor.savedName());
+    m_host.browser.replaceEntry(record, editor.savedName());
 }
 
 void MaintenanceCommands::openRecipeList()
 {
     RecipeListDialog &dialog = m_dialogs->recipes();
-    m_browser.execModal(dialog);
+    m_host.browser.execModal(dialog);
     if (!dialog.changed())
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    m_browser.refillList();
+    m_host.browser.refillList();
     QApplication::restoreOverrideCursor();
-    m_browser.showCurrentAgain();
+    m_host.browser.showCurrentAgain();
 }
 
 void MaintenanceCommands::openList(MaintenanceListDialog &dialog, PickKind kind)
 {
-    m_browser.execModal(dialog);
+    m_host.browser.execModal(dialog);
     if (!dialog.changed())
         return;
     if (const Status s = m_dialogs->listChanged(kind); !s)
-        m_messages.error(QString::fromStdString(s.errorString()), 3);
-    m_browser.showCurrentAgain();
+        m_host.messages.error(QString::fromStdString(s.errorString()), 3);
+    m_host.browser.showCurrentAgain();
 }
 
 } // namespace tarvo

@@ -2,22 +2,17 @@
 #pragma once
 
 #include "core/rules/PickLists.h"
+#include "gui/mainwindow/CommandHost.h"
 
 #include <QString>
 
 #include <memory>
 
-class QWidget;
-
 namespace tarvo {
 
-struct AppContext;
-class CommandTable;
 class MaintenanceDialogs;
 class MaintenanceListDialog;
-class MessageDialog;
 class ProgressWindow;
-class RecipeBrowser;
 
 // Owns the maintenance windows and adds their commands: add and edit a
 // recipe, and the recipe, ingredient, category, flavor and garnish lists.
@@ -26,8 +21,7 @@ class RecipeBrowser;
 class MaintenanceCommands {
 public:
     // The windows are children of `window`, which they centre on.
-    MaintenanceCommands(AppContext &ctx, RecipeBrowser &browser, MessageDialog &messages, ProgressWindow &progress,
-                        CommandTable &commands, QWidget &window);
+    MaintenanceCommands(const CommandHost &host, ProgressWindow &progress);
     ~MaintenanceCommands();
 
     MaintenanceDialogs &dialogs() { return *m_dialogs; }
@@ -40,9 +34,7 @@ private:
     // pick lists of `kind` rebuilt.
     void openList(MaintenanceListDialog &dialog, PickKind kind);
 
-    AppContext &m_ctx;
-    RecipeBrowser &m_browser;
-    MessageDialog &m_messages;
+    CommandHost m_host;
     std::unique_ptr<MaintenanceDialogs> m_dialogs;
 };
 

@@ -12,17 +12,16 @@
 
 namespace tarvo {
 
-PrintingCommands::PrintingCommands(AppContext &ctx, RecipeBrowser &browser, MessageDialog &messages,
-                                   CommandTable &commands, QWidget &window)
-    : m_ctx(ctx)
-    , m_browser(browser)
-    , m_progress(std::make_unique<ProgressWindow>(ctx.dialogs, &window))
-    , m_print(std::make_unique<PrintDialog>(ctx.database, ctx.lists, ctx.options, ctx.dirs, ctx.sounds, ctx.dialogs,
-                                            messages, *m_progress, &window))
+PrintingCommands::PrintingCommands(const CommandHost &host)
+    : m_host(host)
+    , m_progress(std::make_unique<ProgressWindow>(host.ctx.dialogs, &host.window))
+    , m_print(std::make_unique<PrintDialog>(host.ctx.database, host.ctx.lists, host.ctx.options, host.ctx.dirs,
+                                            host.ctx.sounds, host.ctx.dialogs, host.messages, *m_progress,
+                                            &host.window))
 {
     const auto current = [this] { printCurrentDrink(); };
     const auto several = [this] { printSeveralDrinks(); };
-    commands.add({
+    host.commands.add({
         {"Druck1", "&Current drink", QKeySequence(Qt::CTRL | Qt::Key_C), 2060, 0, current},
         {"Druck2", "&Several drinks", {}, 2060, 0, several},
         {"DruckCurrent", "current drink", {}, 0, 0, current},
@@ -34,15 +33,15 @@ PrintingCommands::~PrintingCommands() = default;
 
 void PrintingCommands::printCurrentDrink()
 {
-    if (m_browser.currentRecord() > 0)
-        m_print->showSingle({m_browser.currentName(), m_browser.currentRecord()});
+    if (m_host.browser.currentRecord() > 0)
+        m_print->showSingle({m_host.browser.currentName(), m_host.browser.currentRecord()});
 }
 
 void PrintingCommands::printSeveralDrinks()
 {
     std::vector<PrintEntry> drinks;
-    RecipeTable &re = m_ctx.database.recipes();
-    for (int record : m_browser.listedRecords())
+    RecipeTable &re = m_host.ctx.database.recipes();
+    for (int record : m_host.browser.listedRecords())
         if (re.table().go(std::uint32_t(record)))
             drinks.push_back({fromWindows1252(re.name()), record});
     const std::size_t n = drinks.size();

@@ -2,24 +2,19 @@
 #pragma once
 
 #include "core/rules/PickLists.h"
+#include "gui/mainwindow/CommandHost.h"
 
 #include <memory>
 #include <vector>
 
-class QWidget;
-
 namespace tarvo {
 
-struct AppContext;
 class BacAssistantDialog;
-class CommandTable;
 class DictionaryDialog;
 class EntryInfoBox;
 class IngredientInfoBox;
 class IngredientsInfoDialog;
-class MessageDialog;
 class QuantityCalculatorDialog;
-class RecipeBrowser;
 
 // Owns the quantity calculator, the BAC assistant, the barman's dictionary
 // and the information boxes, and adds their commands, the recipe view's
@@ -27,8 +22,7 @@ class RecipeBrowser;
 class ToolCommands {
 public:
     // The windows are children of `window`, which they centre on.
-    ToolCommands(AppContext &ctx, RecipeBrowser &browser, MessageDialog &messages, CommandTable &commands,
-                 QWidget &window);
+    explicit ToolCommands(const CommandHost &host);
     ~ToolCommands();
 
     // After the options changed the units: the BAC assistant's amount units.
@@ -41,8 +35,7 @@ private:
     void openIngredientsInfo();
     void showIngredient(int code);
 
-    AppContext &m_ctx;
-    RecipeBrowser &m_browser;
+    CommandHost m_host;
     std::unique_ptr<BacAssistantDialog> m_bacAssistant;
     std::unique_ptr<QuantityCalculatorDialog> m_quantityCalculator;
     std::unique_ptr<DictionaryDialog> m_dictionary;

@@ -540,7 +540,7 @@ private slots:
         ToolsFixture fx;
         Bar bar(fx);
         MainWindow main(fx.ctx);
-        ToolCommands tools(fx.ctx, main, main.messages(), main.commands(), main);
+        ToolCommands tools({fx.ctx, main, main.messages(), main.commands(), main});
         BacAssistantDialog &bac = *partOf<BacAssistantDialog>(main);
         QuantityCalculatorDialog &quantity = *partOf<QuantityCalculatorDialog>(main);
         QVERIFY(actionOf(main, "Menge")->isEnabled());
