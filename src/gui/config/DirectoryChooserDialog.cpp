@@ -28,7 +28,6 @@ DirectoryChooserDialog::DirectoryChooserDialog(Mode mode, const std::string &dat
     setObjectName(QStringLiteral("TImportDialog"));
     setWindowTitle(backup ? QStringLiteral("Backup data") : QStringLiteral("Restore data"));
     setHelpContext(backup ? 2050 : 2040);
-    useFormFont();
     setClientSize(392, 380); // the frame's right rail takes 32 pixels
 
     auto *label = new QLabel(backup ? QStringLiteral("Please specify the directory for the backup files.")

@@ -75,7 +75,6 @@ OptionsDialog::OptionsDialog(DialogEnvironment &env, const QStringList &fonts, b
     setObjectName(QStringLiteral("TOptionenDialog"));
     setWindowTitle(QStringLiteral("Options"));
     setHelpContext(kHelpContext);
-    useFormFont();
     setClientSize(452, 356); // the frame's right rail takes 32 pixels
 
     m_pages = formControl<QTabWidget>("OptionenNotebook", this, QRect(16, 32, 404, 272));

@@ -17,13 +17,6 @@ namespace {
 constexpr int kCreditLineHeight = 16;
 constexpr int kScrollIntervalMs = 40;
 
-QFont creditsFont()
-{
-    QFont f(QStringLiteral("Arial"));
-    f.setPixelSize(12);
-    return f;
-}
-
 } // namespace
 
 CreditsScroller::CreditsScroller(const QStringList &lines, bool scrolling, QWidget *parent)
@@ -63,7 +56,7 @@ void CreditsScroller::paintCredits(QPainter &p, const QRect &rect, const QString
 {
     p.fillRect(rect, QColor(20, 20, 40));
     p.setClipRect(rect);
-    p.setFont(creditsFont());
+    p.setFont(arialFont(12));
     p.setPen(QColor(255, 240, 200));
     int y = rect.top() - offset;
     for (const QString &line : lines) {
@@ -112,9 +105,6 @@ AboutDialog::AboutDialog(DialogEnvironment &env, bool noScroll, MusicBackend bac
 {
     setObjectName(QStringLiteral("AboutDialog"));
     setWindowTitle(QStringLiteral("About Tarvo Cocktails"));
-    QFont font = msSansSerifFont();
-    font.setPixelSize(11);
-    setFont(font);
     setClientSize(440, 290);
 
     m_picture->setGeometry(20, 36, 150, 200);
@@ -124,10 +114,7 @@ AboutDialog::AboutDialog(DialogEnvironment &env, bool noScroll, MusicBackend bac
         m_picture->setPixmap(picture.scaled(m_picture->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 
     auto *title = new QLabel(QStringLiteral("Tarvo Cocktails"), this);
-    QFont titleFont(QStringLiteral("Arial"));
-    titleFont.setPixelSize(18);
-    titleFont.setBold(true);
-    title->setFont(titleFont);
+    title->setFont(arialFont(18, true));
     title->setGeometry(185, 36, 215, 24);
     auto *release = new QLabel(QStringLiteral("Release 14 (02/23/2004)\nDORSA"), this);
     release->setGeometry(185, 62, 215, 30);

@@ -57,10 +57,19 @@ QColor motifAccentColour(int motif)
     }
 }
 
-QFont msSansSerifFont()
+QFont formFont()
 {
     QFont font;
     font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    font.setPixelSize(11);
+    return font;
+}
+
+QFont arialFont(int pixelSize, bool bold)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
     return font;
 }
 
@@ -215,7 +224,7 @@ void paintDialogFrame(QPainter &p, const QRect &client, const FramePictures &pic
         drawEdges(p, cw, ch, pictures);
 
     if (style.hasHelp) {
-        QFont mark = msSansSerifFont();
+        QFont mark = formFont();
         mark.setPointSize(helpMarkPointSize(style.pixelsPerInch));
         mark.setBold(true);
         p.setFont(mark);

@@ -34,9 +34,11 @@ QString mainFrameLoadError(const QString &dataDirectory, const QString &setName)
 QString dialogFrameSetName(int motif);
 QColor motifAccentColour(int motif);
 
-// The dialogs' "MS Sans Serif"; where it is not installed the metric-compatible
-// sans serif stands in rather than the system's wider default.
-QFont msSansSerifFont();
+// The forms' font: "MS Sans Serif" at 11 pixels; where it is not installed the
+// metric-compatible sans serif stands in rather than the system's wider default.
+QFont formFont();
+// Arial (or its metric twin) at a pixel size, for headings and large figures.
+QFont arialFont(int pixelSize, bool bold = false);
 
 // Font sizes of the frame's caption and "?" mark for a display's pixels per inch.
 int captionPointSize(int pixelsPerInch);

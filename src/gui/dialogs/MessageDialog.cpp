@@ -39,9 +39,6 @@ MessageDialog::MessageDialog(DialogEnvironment &env, QWidget *parent)
     , m_ok(new QPushButton(QStringLiteral("OK"), this))
 {
     setObjectName(QStringLiteral("MeldungDialog"));
-    QFont font = msSansSerifFont();
-    font.setPixelSize(11);
-    setFont(font);
     setClientSize(340, 161);
     setAlwaysCentre(true);
 

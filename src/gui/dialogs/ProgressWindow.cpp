@@ -15,9 +15,6 @@ ProgressWindow::ProgressWindow(DialogEnvironment &env, QWidget *parent)
 {
     setObjectName(QStringLiteral("WartenDialog"));
     setWindowTitle(QStringLiteral("Please wait..."));
-    QFont font = msSansSerifFont();
-    font.setPixelSize(11);
-    setFont(font);
     setClientSize(295, 122);
     setAlwaysCentre(true);
     setModal(false);

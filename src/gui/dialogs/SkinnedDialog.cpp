@@ -34,19 +34,14 @@ SkinnedDialog::SkinnedDialog(DialogEnvironment &env, QWidget *parent)
     // Scaling on high-resolution displays is done by the toolkit's device
     // pixel ratio, so layouts stay in 96-dpi units here.
     setClientSize(272, 127);
+    // Every form was laid out with the forms' font.
+    setFont(formFont());
 }
 
 void SkinnedDialog::setHelpContext(int context)
 {
     m_helpContext = context;
     update();
-}
-
-void SkinnedDialog::useFormFont()
-{
-    QFont font = msSansSerifFont();
-    font.setPixelSize(11);
-    setFont(font);
 }
 
 QPushButton *SkinnedDialog::addOkButton(const QRect &where)

@@ -35,9 +35,6 @@ public:
     // Sets the client size the way the form designer would.
     void setClientSize(int width, int height);
 
-    // The font the forms were laid out with: 11-pixel MS Sans Serif.
-    void useFormFont();
-
     // The default "OK" button at `where`; it accepts the dialog.
     QPushButton *addOkButton(const QRect &where);
 

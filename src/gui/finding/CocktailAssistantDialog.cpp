@@ -32,7 +32,6 @@ CocktailAssistantDialog::CocktailAssistantDialog(PlayVoice playVoice, DialogEnvi
     setObjectName(QStringLiteral("TAssiDialog"));
     setWindowTitle(QStringLiteral("Cocktail Assistant"));
     setHelpContext(kHelpContext);
-    useFormFont();
     m_wizard = layOutWizard(*this, "note", "zurueckbutton", "weiterbutton", QStringLiteral("Cancel"));
     m_wizard.pages->addWidget(buildTextPage(
         QStringLiteral("In order to help you choose the right drinks, the Cocktail Assistant will now ask you some "

@@ -63,7 +63,6 @@ HomeBarDialog::HomeBarDialog(const PickLists &lists, IngredientTable &ingredient
     setObjectName(QStringLiteral("THausbardialog"));
     setWindowTitle(QStringLiteral("Setting up Your Home Bar"));
     setHelpContext(kHelpContext);
-    useFormFont();
     setClientSize(560, 420); // the frame's right edge takes the last 32 pixels
 
     m_field = formControl<QLineEdit>("Editfeld", this, QRect(20, 52, 220, 22));

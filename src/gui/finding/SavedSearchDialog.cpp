@@ -14,7 +14,6 @@ SavedSearchDialog::SavedSearchDialog(DialogEnvironment &env, QWidget *parent)
 {
     setObjectName(QStringLiteral("TSaveSuchedialog"));
     setHelpContext(2310);
-    useFormFont();
     setClientSize(330, 140); // the frame takes 32 pixels at the right, 9 at the bottom
     m_edit = formControl<QLineEdit>("Edit", this, QRect(20, 58, 260, 22));
     m_edit->setMaxLength(int(kMaxSearchNameLength));

@@ -71,7 +71,6 @@ SearchCriteriaDialog::SearchCriteriaDialog(const PickLists &lists, Options &opti
     setObjectName(QStringLiteral("TSuchenDialog"));
     setWindowTitle(QStringLiteral("Search criteria"));
     setHelpContext(kHelpContext);
-    useFormFont();
     setClientSize(580, 430); // the frame's right edge takes the last 32 pixels
 
     buildRows();

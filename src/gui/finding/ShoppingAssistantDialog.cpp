@@ -59,7 +59,6 @@ ShoppingAssistantDialog::ShoppingAssistantDialog(Database &db, const HomeBarSets
     setObjectName(QStringLiteral("TEinkaufDialog"));
     setWindowTitle(QStringLiteral("Shopping Assistant"));
     setHelpContext(kHelpContext);
-    useFormFont();
     m_wizard = layOutWizard(*this, "Note", "BackButton", "Weiterbutton", QStringLiteral("Close"));
     m_wizard.pages->addWidget(buildIntroPage());
     m_wizard.pages->addWidget(buildWaitPage());

@@ -19,7 +19,6 @@ GarnishEditDialog::GarnishEditDialog(DialogEnvironment &env, QWidget *parent)
     : SkinnedDialog(env, parent)
 {
     setObjectName(QStringLiteral("TDekoEditDialog"));
-    useFormFont();
     setClientSize(390, 300);
     m_name = formControl<QLineEdit>("NameEdit2", this, QRect(16, 50, 240, 21));
     m_name->setMaxLength(static_cast<int>(kRecordNameLength));

@@ -38,7 +38,6 @@ IngredientEditDialog::IngredientEditDialog(DialogEnvironment &env, Database &db,
 {
     setObjectName(QStringLiteral("TZutatEditDialog"));
     setHelpContext(2160);
-    useFormFont();
     setClientSize(414, 390);
 
     QGroupBox *nameGroup = group(QStringLiteral("&Name"), QRect(16, 32, 366, 50), this);

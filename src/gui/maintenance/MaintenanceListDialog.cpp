@@ -23,7 +23,6 @@ MaintenanceListDialog::MaintenanceListDialog(const ListDialogServices &services,
         m_binding.emplace(*shown);
     setWindowTitle(caption);
     setHelpContext(helpContext);
-    useFormFont();
     setClientSize(340, 330);
     m_list->setObjectName(QStringLiteral("ListBox"));
     m_list->setGeometry(16, 34, 200, 280);

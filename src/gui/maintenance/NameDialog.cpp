@@ -13,7 +13,6 @@ NameDialog::NameDialog(DialogEnvironment &env, QWidget *parent)
     : SkinnedDialog(env, parent)
 {
     setObjectName(QStringLiteral("TKatEditDialog"));
-    useFormFont();
     setClientSize(310, 130);
     m_edit = formControl<QLineEdit>("Edit", this, QRect(16, 52, 260, 21));
     m_edit->setMaxLength(static_cast<int>(kListNameLength));

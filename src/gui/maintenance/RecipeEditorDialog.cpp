@@ -75,7 +75,6 @@ RecipeEditorDialog::RecipeEditorDialog(Database &db, const CategoryLists &lists,
     , m_garnishBinding(pickLists.editorGarnishes)
 {
     setObjectName(QStringLiteral("TReditdialog"));
-    useFormFont();
     setClientSize(580, 470);
 
     auto *nameGroup = new QGroupBox(QStringLiteral("&Name"), this);

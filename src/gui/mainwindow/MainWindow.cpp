@@ -9,6 +9,7 @@
 #include "gui/app/AppContext.h"
 #include "gui/app/ReadOnlyNotice.h"
 #include "gui/app/Windows1252.h"
+#include "gui/dialogs/DialogFrame.h"
 #include "gui/dialogs/MessageDialog.h"
 #include "gui/dialogs/ProgressWindow.h"
 #include "gui/mainwindow/AppEventFilter.h"
@@ -73,9 +74,7 @@ MainWindow::MainWindow(AppContext &ctx, QWidget *parent)
     setWindowTitle(QStringLiteral("Tarvo Cocktails"));
     setMinimumSize(620, 420);
     setMaximumSize(9000, 9000);
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(11);
-    setFont(font);
+    setFont(arialFont(11));
 
     auto *central = new QWidget(this);
     auto *column = new QVBoxLayout(central);

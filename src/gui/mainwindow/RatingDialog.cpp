@@ -2,6 +2,7 @@
 #include "gui/mainwindow/RatingDialog.h"
 
 #include "gui/dialogs/DialogEnvironment.h"
+#include "gui/dialogs/DialogFrame.h"
 
 #include <QButtonGroup>
 #include <QIcon>
@@ -37,14 +38,11 @@ RatingDialog::RatingDialog(DialogEnvironment &env, QWidget *parent)
     setObjectName(QStringLiteral("NotenDia"));
     setWindowTitle(QStringLiteral("Personal Rating"));
     setHelpContext(kHelpContext);
-    useFormFont();
     setClientSize(kClientWidth, kClientHeight);
 
     promptLabel = new QLabel(QStringLiteral("Rate the drink's taste from 1 (fantastic) to 6 (terrible):"), this);
     promptLabel->setObjectName(QStringLiteral("Label1"));
-    QFont labelFont(QStringLiteral("Arial"));
-    labelFont.setPixelSize(12);
-    promptLabel->setFont(labelFont);
+    promptLabel->setFont(arialFont(12));
     promptLabel->setWordWrap(true);
     promptLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     promptLabel->setGeometry(24, 36, kClientWidth - 72, 34);

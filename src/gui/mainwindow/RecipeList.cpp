@@ -35,8 +35,7 @@ QListWidgetItem *makeItem(const QString &name, int record)
 RecipeList::RecipeList(QWidget *parent)
     : QObject(parent)
 {
-    QFont font = msSansSerifFont();
-    font.setPixelSize(11);
+    const QFont font = formFont();
 
     searchEdit = new QLineEdit(parent);
     searchEdit->setObjectName(QStringLiteral("HauptEdit"));

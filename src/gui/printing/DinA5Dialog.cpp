@@ -12,7 +12,6 @@ DinA5Dialog::DinA5Dialog(DialogEnvironment &env, bool centredFeed, QWidget *pare
 {
     setObjectName(QStringLiteral("TDINDialog"));
     setWindowTitle(QStringLiteral("Printing on DIN A5"));
-    useFormFont();
     setClientSize(420, 300);
     const char *texts[] = {
         "Since very few printers have a separate A5 cartridge, the program formats all printouts to DIN A4.",

@@ -138,7 +138,6 @@ PrintDialog::PrintDialog(Database &database, const CategoryLists &lists, const O
     setObjectName(QStringLiteral("TDruckdialog"));
     setWindowTitle(QStringLiteral("Print Recipes and Bar Menu"));
     setHelpContext(kHelpContext);
-    useFormFont();
     setClientSize(520, 360);
 
     m_pages = new QTabWidget(this);

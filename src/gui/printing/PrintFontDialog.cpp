@@ -36,7 +36,6 @@ PrintFontDialog::PrintFontDialog(DialogEnvironment &env, const printing::PrintFo
 {
     setObjectName(QStringLiteral("TSchriftdialog"));
     setWindowTitle(QStringLiteral("Font"));
-    useFormFont();
     setClientSize(380, 270);
 
     auto *nameLabel = new QLabel(QStringLiteral("Font &name:"), this);

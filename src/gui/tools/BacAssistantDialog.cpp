@@ -10,6 +10,7 @@
 #include "gui/app/Sound.h"
 #include "gui/app/Windows1252.h"
 #include "gui/dialogs/DialogEnvironment.h"
+#include "gui/dialogs/DialogFrame.h"
 #include "gui/dialogs/FormControls.h"
 #include "gui/dialogs/MessageDialog.h"
 #include "gui/tools/UpDownArrows.h"
@@ -66,7 +67,7 @@ QListWidget *makeDrinkList(const char *name, QWidget *parent)
     return list;
 }
 
-// The weight and period m_pages ask for one number, its unit named beside it.
+// The weight and period pages ask for one number, its unit named beside it.
 QSpinBox *numberField(const char *name, int minimum, int maximum, QWidget *page)
 {
     auto *edit = new QSpinBox(page);
@@ -99,7 +100,6 @@ BacAssistantDialog::BacAssistantDialog(Database &database, PickList &drinks, con
     setObjectName(QStringLiteral("Blutdialog"));
     setWindowTitle(QStringLiteral("BAC Assistant"));
     setHelpContext(kHelpContext);
-    useFormFont();
     setClientSize(470, 440);
 
     m_pages = new QStackedWidget(this);
@@ -127,10 +127,16 @@ BacAssistantDialog::BacAssistantDialog(Database &database, PickList &drinks, con
     syncDrinkList();
 }
 
-QWidget *BacAssistantDialog::buildDrinksPage()
+QWidget *BacAssistantDialog::bannerPage(std::size_t banner)
 {
     auto *page = new QWidget;
-    m_banner[0] = picture(page, QRect(11, 0, kBannerWidth, kBannerHeight));
+    m_banner[banner] = picture(page, QRect(11, 0, kBannerWidth, kBannerHeight));
+    return page;
+}
+
+QWidget *BacAssistantDialog::buildDrinksPage()
+{
+    QWidget *page = bannerPage(0);
 
     m_searchEdit = formControl<QLineEdit>("Editfeld", page, QRect(0, 84, 160, 21));
     formCaption(QStringLiteral("A&vailable drinks:"), page, QRect(0, 68, 160, 14), m_searchEdit);
@@ -182,8 +188,7 @@ QWidget *BacAssistantDialog::buildDrinksPage()
 
 QWidget *BacAssistantDialog::buildWeightPage()
 {
-    auto *page = new QWidget;
-    m_banner[2] = picture(page, QRect(11, 0, kBannerWidth, kBannerHeight));
+    QWidget *page = bannerPage(2);
     m_weightEdit = numberField("GewichtEdit", 10, 300, page);
     m_weightUnitLabel = unitLabel(QStringLiteral("kilograms"), "GewichtLabel", page);
     wrappedText(QStringLiteral("Your body weight directly affects the amount of blood in your body and is essential "
@@ -194,8 +199,7 @@ QWidget *BacAssistantDialog::buildWeightPage()
 
 QWidget *BacAssistantDialog::buildPeriodPage()
 {
-    auto *page = new QWidget;
-    m_banner[1] = picture(page, QRect(11, 0, kBannerWidth, kBannerHeight));
+    QWidget *page = bannerPage(1);
     m_hoursEdit = numberField("ZeitEdit", 0, 99, page);
     m_hoursUnitLabel = unitLabel(QStringLiteral("hours"), "hpanel", page);
     connect(m_hoursEdit, &QSpinBox::valueChanged, this, [this](int hours) {
@@ -213,16 +217,12 @@ QWidget *BacAssistantDialog::buildPeriodPage()
 
 QWidget *BacAssistantDialog::buildResultPage()
 {
-    auto *page = new QWidget;
-    m_banner[3] = picture(page, QRect(11, 0, kBannerWidth, kBannerHeight));
+    QWidget *page = bannerPage(3);
     m_banner[4] = picture(page, QRect(11, 80, kWarningSize, kWarningSize));
     m_resultLabel = new QLabel(page);
     m_resultLabel->setObjectName(QStringLiteral("PromilleLabel"));
     m_resultLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    QFont big(QStringLiteral("Arial"));
-    big.setPixelSize(30);
-    big.setBold(true);
-    m_resultLabel->setFont(big);
+    m_resultLabel->setFont(arialFont(30, true));
     m_resultLabel->setGeometry(150, 76, 110, 40);
     auto *percent = new QLabel(QStringLiteral("percent"), page);
     percent->setGeometry(268, 92, 100, 20);

@@ -64,6 +64,8 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
+    // A page with banner picture `banner` across its top.
+    QWidget *bannerPage(std::size_t banner);
     QWidget *buildDrinksPage();
     QWidget *buildWeightPage();
     QWidget *buildPeriodPage();

@@ -2,14 +2,11 @@
 #include "gui/tools/DictionaryDialog.h"
 
 #include "core/app/Directories.h"
-#include "core/config/Options.h"
-#include "core/quantity/Quantity.h"
 #include "core/records/Database.h"
 #include "core/rules/Dictionary.h"
 #include "gui/app/Windows1252.h"
 #include "gui/dialogs/MessageDialog.h"
 
-#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
@@ -23,23 +20,8 @@ constexpr int kListHeight = 285;
 constexpr int kRightX = 190;
 constexpr int kRightWidth = 340;
 
-// Picture, heading beside it and the text below, as the term and garnish
-// pages show an entry; the text hands the focus back to the page's list.
-EntryInfoView entryView(QWidget *page, QListWidget *list, const char *picture, const char *heading,
-                        const char *memo)
-{
-    auto *frame = new QLabel(page);
-    frame->setObjectName(QLatin1String(picture));
-    frame->setGeometry(kRightX, 8, 160, 120);
-    frame->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QLabel *name = makeHeading(page, heading);
-    name->setGeometry(kRightX + 172, 8, kRightWidth - 172, 120);
-    auto *text = new InfoMemo(page);
-    text->setObjectName(QLatin1String(memo));
-    text->setGeometry(kRightX, 136, kRightWidth, kListHeight + 8 - 136);
-    text->setFocusTarget(list);
-    return EntryInfoView(frame, name, text);
-}
+// Where a page shows the selected entry: beside the list, as high as it.
+const QRect kEntryArea(kRightX, 8, kRightWidth, kListHeight);
 
 } // namespace
 
@@ -57,7 +39,6 @@ DictionaryDialog::DictionaryDialog(Database &database, PickList &terms, const Pi
     setObjectName(QStringLiteral("LexikonDialog"));
     setWindowTitle(QStringLiteral("Barman's Dictionary"));
     setHelpContext(2510);
-    useFormFont();
     setClientSize(600, 410);
 
     m_tabs = new QTabWidget(this);
@@ -66,22 +47,15 @@ DictionaryDialog::DictionaryDialog(Database &database, PickList &terms, const Pi
 
     QWidget *termPage = makePage(QStringLiteral("&Technical Terms"), m_termList);
     m_termList->setObjectName(QStringLiteral("FachListbox"));
-    m_termView = entryView(termPage, m_termList, "FachImage", "FachLabel", "FachMemo");
+    m_termView = EntryInfoView(termPage, kEntryArea, "FachImage", "FachLabel", "FachMemo");
 
     QWidget *ingredientPage = makePage(QStringLiteral("&Ingredients"), m_ingredientList);
     m_ingredientList->setObjectName(QStringLiteral("HListbox"));
-    m_nameLabel = makeHeading(ingredientPage, "Namelabel");
-    m_nameLabel->setGeometry(kRightX, 8, kRightWidth, 24);
-    m_alcoholLabel = makeLine(ingredientPage, "Prozentlabel");
-    m_alcoholLabel->setGeometry(kRightX, 36, kRightWidth, 18);
-    m_textMemo = new InfoMemo(ingredientPage);
-    m_textMemo->setObjectName(QStringLiteral("Ausgabememo"));
-    m_textMemo->setGeometry(kRightX, 62, kRightWidth, kListHeight + 8 - 62);
-    m_textMemo->setFocusTarget(m_ingredientList);
+    m_ingredientView = IngredientInfoView(ingredientPage, kEntryArea);
 
     QWidget *garnishPage = makePage(QStringLiteral("&Garnish"), m_garnishList);
     m_garnishList->setObjectName(QStringLiteral("DekoListbox"));
-    m_garnishView = entryView(garnishPage, m_garnishList, "dekoimage", "Dekonamelabel", "DekoMemo");
+    m_garnishView = EntryInfoView(garnishPage, kEntryArea, "dekoimage", "Dekonamelabel", "DekoMemo");
 
     m_okButton = addOkButton(QRect(485, 372, 75, 25));
 
@@ -92,11 +66,13 @@ DictionaryDialog::DictionaryDialog(Database &database, PickList &terms, const Pi
     connect(m_ingredientList, &QListWidget::currentRowChanged, this, &DictionaryDialog::ingredientListClicked);
     connect(m_garnishList, &QListWidget::currentRowChanged, this, &DictionaryDialog::garnishListClicked);
 
-    m_ingredientView = IngredientInfoView(m_nameLabel, m_alcoholLabel, m_textMemo);
-
     LoadDictionaryTerms(terms, database);
     m_terms.sync(m_termList);
-    for (InfoMemo *memo : {m_termView.memo(), m_textMemo, m_garnishView.memo()})
+    // Each text hands the focus back to its page's list.
+    m_termView.memo()->setFocusTarget(m_termList);
+    m_ingredientView.memo()->setFocusTarget(m_ingredientList);
+    m_garnishView.memo()->setFocusTarget(m_garnishList);
+    for (InfoMemo *memo : {m_termView.memo(), m_ingredientView.memo(), m_garnishView.memo()})
         memo->measureCapacity();
     m_tabs->setCurrentIndex(0);
 }
@@ -144,9 +120,7 @@ void DictionaryDialog::ingredientListClicked()
     const QListWidgetItem *item = m_ingredientList->currentItem();
     if (!item)
         return;
-    if (const std::optional<IngredientInfo> info = ReadIngredientInfo(m_database, item->data(kEntryDataRole).toInt()))
-        m_ingredientView.show(*info, m_options.alcoholUnit == kAlcoholPercent);
-    else
+    if (!m_ingredientView.load(m_database, item->data(kEntryDataRole).toInt(), m_options))
         m_ingredientView.clear();
 }
 

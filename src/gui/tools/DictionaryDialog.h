@@ -5,7 +5,6 @@
 #include "gui/dialogs/SkinnedDialog.h"
 #include "gui/tools/InfoWidgets.h"
 
-class QLabel;
 class QListWidget;
 class QPushButton;
 class QTabWidget;
@@ -44,9 +43,6 @@ private:
     QTabWidget *m_tabs = nullptr;
     QListWidget *m_termList = nullptr;
     QListWidget *m_ingredientList = nullptr;
-    QLabel *m_nameLabel = nullptr;
-    QLabel *m_alcoholLabel = nullptr;
-    InfoMemo *m_textMemo = nullptr;
     QListWidget *m_garnishList = nullptr;
     QPushButton *m_okButton = nullptr;
 

@@ -4,7 +4,6 @@
 #include "core/app/Directories.h"
 #include "core/records/Database.h"
 
-#include <QLabel>
 #include <QPushButton>
 
 namespace tarvo {
@@ -15,22 +14,12 @@ EntryInfoBox::EntryInfoBox(Database &database, const DirectorySet &dirs, DialogE
     , m_dirs(dirs)
 {
     setObjectName(QStringLiteral("Lexinfodialog"));
-    useFormFont();
     setClientSize(440, 290);
 
-    m_pictureLabel = new QLabel(this);
-    m_pictureLabel->setObjectName(QStringLiteral("Image"));
-    m_pictureLabel->setGeometry(16, 33, 160, 120);
-    m_pictureLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_nameLabel = makeHeading(this, "Namelabel");
-    m_nameLabel->setGeometry(188, 33, 212, 120);
-    m_textMemo = new InfoMemo(this);
-    m_textMemo->setObjectName(QStringLiteral("Ausgabememo"));
-    m_textMemo->setGeometry(16, 161, 384, 84);
+    m_view = EntryInfoView(this, QRect(16, 33, 384, 212), "Image", "Namelabel", "Ausgabememo");
     m_okButton = addOkButton(QRect(325, 252, 75, 25));
-    m_textMemo->setFocusTarget(m_okButton);
-    m_textMemo->measureCapacity();
-    m_view = EntryInfoView(m_pictureLabel, m_nameLabel, m_textMemo);
+    m_view.memo()->setFocusTarget(m_okButton);
+    m_view.memo()->measureCapacity();
 }
 
 void EntryInfoBox::load(EntryKind kind, int record)

@@ -5,13 +5,8 @@
 #include "gui/dialogs/SkinnedDialog.h"
 #include "gui/tools/InfoWidgets.h"
 
-class QLabel;
-class QPushButton;
-
 namespace tarvo {
 
-class Database;
-struct DialogEnvironment;
 struct DirectorySet;
 
 // The small window for one dictionary term or one garnish, opened from a
@@ -27,9 +22,6 @@ public:
     void load(EntryKind kind, int record);
 
 private:
-    QLabel *m_pictureLabel = nullptr;
-    QLabel *m_nameLabel = nullptr;
-    InfoMemo *m_textMemo = nullptr;
     QPushButton *m_okButton = nullptr;
 
     Database &m_database;

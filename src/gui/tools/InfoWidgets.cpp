@@ -1,7 +1,10 @@
 // The text area, picture frame and views shared by the information windows.
 #include "gui/tools/InfoWidgets.h"
 
+#include "core/config/Options.h"
+#include "core/quantity/Quantity.h"
 #include "gui/app/Windows1252.h"
+#include "gui/dialogs/DialogFrame.h"
 #include "gui/dialogs/MessageDialog.h"
 
 #include <QAction>
@@ -23,6 +26,36 @@ QString displayText(const std::string &text)
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return t;
+}
+
+// Names and comments come from the tables: plain text, never markup.
+QLabel *makeLine(QWidget *parent, const char *name)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QLabel *makeHeading(QWidget *parent, const char *name)
+{
+    QLabel *label = makeLine(parent, name);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setFont(arialFont(16, true));
+    return label;
+}
+
+// A picture that cannot be loaded leaves the previous one. Pictures are
+// stretched to the frame on displays of more than 100 pixels per inch.
+void loadFramePicture(QLabel *frame, const std::string &path)
+{
+    QPixmap picture;
+    if (!picture.load(QString::fromLocal8Bit(path.c_str())))
+        return;
+    const QScreen *screen = frame->screen() ? frame->screen() : QGuiApplication::primaryScreen();
+    frame->setScaledContents(screen && screen->logicalDotsPerInch() > 100);
+    frame->setPixmap(picture);
 }
 
 } // namespace
@@ -81,14 +114,18 @@ void InfoMemo::focusInEvent(QFocusEvent *event)
         m_focusTarget->setFocus(Qt::OtherFocusReason);
 }
 
-void loadFramePicture(QLabel *frame, const std::string &path)
+EntryInfoView::EntryInfoView(QWidget *parent, const QRect &area, const char *picture, const char *heading,
+                             const char *memo)
+    : m_picture(new QLabel(parent))
+    , m_heading(makeHeading(parent, heading))
+    , m_memo(new InfoMemo(parent))
 {
-    QPixmap picture;
-    if (!picture.load(QString::fromLocal8Bit(path.c_str())))
-        return;
-    const QScreen *screen = frame->screen() ? frame->screen() : QGuiApplication::primaryScreen();
-    frame->setScaledContents(screen && screen->logicalDotsPerInch() > 100);
-    frame->setPixmap(picture);
+    m_picture->setObjectName(QLatin1String(picture));
+    m_picture->setGeometry(area.left(), area.top(), 160, 120);
+    m_picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_heading->setGeometry(area.left() + 172, area.top(), area.width() - 172, 120);
+    m_memo->setObjectName(QLatin1String(memo));
+    m_memo->setGeometry(area.left(), area.top() + 128, area.width(), area.height() - 128);
 }
 
 void EntryInfoView::show(const std::string &heading, const std::string &text, const std::string &picturePath)
@@ -111,13 +148,17 @@ IngredientInfoView::IngredientInfoView(QWidget *parent, const QRect &area)
     m_memo->setGeometry(area.left(), area.top() + 48, area.width(), area.height() - 48);
 }
 
-void IngredientInfoView::show(const IngredientInfo &info, bool percent)
+bool IngredientInfoView::load(Database &database, int code, const Options &options)
 {
-    m_info = info;
-    m_line = AlcoholLine(info.alkoholText, percent);
-    m_name->setText(fromWindows1252(info.name));
+    std::optional<IngredientInfo> info = ReadIngredientInfo(database, code);
+    if (!info)
+        return false;
+    m_info = std::move(*info);
+    m_line = AlcoholLine(m_info.alkoholText, options.alcoholUnit == kAlcoholPercent);
+    m_name->setText(fromWindows1252(m_info.name));
     m_alcohol->setText(fromWindows1252(m_line));
-    m_memo->showText(info.comment);
+    m_memo->showText(m_info.comment);
+    return true;
 }
 
 void IngredientInfoView::clear()
@@ -145,28 +186,6 @@ QAction *addCopyItem(QWidget &window, const QString &caption, std::function<std:
     QObject::connect(copy, &QAction::triggered, &window,
                      [text = std::move(text), &messages] { copyToClipboard(text(), messages); });
     return copy;
-}
-
-QLabel *makeHeading(QWidget *parent, const char *name)
-{
-    auto *label = new QLabel(parent);
-    label->setObjectName(QLatin1String(name));
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(16);
-    font.setBold(true);
-    label->setFont(font);
-    return label;
-}
-
-QLabel *makeLine(QWidget *parent, const char *name)
-{
-    auto *label = new QLabel(parent);
-    label->setObjectName(QLatin1String(name));
-    label->setTextFormat(Qt::PlainText);
-    return label;
 }
 
 } // namespace tarvo

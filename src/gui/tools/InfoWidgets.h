@@ -14,7 +14,9 @@ class QRect;
 
 namespace tarvo {
 
+class Database;
 class MessageDialog;
+struct Options;
 
 // The read-only text area of the dictionary and information windows. It
 // shows a vertical scroll bar only for a text with more lines than fit,
@@ -43,17 +45,13 @@ private:
     int m_capacity = 1;
 };
 
-// Loads a picture into a frame; a picture that cannot be loaded leaves the
-// previous one. Pictures are stretched to the frame on displays of more
-// than 100 pixels per inch.
-void loadFramePicture(QLabel *frame, const std::string &path);
-
 // Picture, heading and text of one term or garnish.
 class EntryInfoView {
 public:
     EntryInfoView() = default;
-    EntryInfoView(QLabel *picture, QLabel *heading, InfoMemo *memo)
-        : m_picture(picture), m_heading(heading), m_memo(memo) {}
+    // Makes the picture frame, the heading beside it and the text below, with
+    // these object names, in `parent` filling `area`.
+    EntryInfoView(QWidget *parent, const QRect &area, const char *picture, const char *heading, const char *memo);
 
     InfoMemo *memo() const { return m_memo; }
     // `heading` is what the window shows as the entry's name.
@@ -72,15 +70,15 @@ private:
 class IngredientInfoView {
 public:
     IngredientInfoView() = default;
-    IngredientInfoView(QLabel *name, QLabel *alcohol, InfoMemo *memo)
-        : m_name(name), m_alcohol(alcohol), m_memo(memo) {}
     // Makes its heading "Namelabel", line "Prozentlabel" and memo
     // "Ausgabememo" in a column of `parent` filling `area`.
     IngredientInfoView(QWidget *parent, const QRect &area);
 
     InfoMemo *memo() const { return m_memo; }
 
-    void show(const IngredientInfo &info, bool percent);
+    // Shows ingredient `code` of ZU; false, and the view unchanged, when
+    // there is no such ingredient.
+    bool load(Database &database, int code, const Options &options);
     void clear();
     std::string clipboardText() const { return IngredientClipboardText(m_info.name, m_line, m_info.comment); }
 
@@ -98,9 +96,5 @@ void copyToClipboard(const std::string &text, MessageDialog &messages);
 // "copyAction"), that copies what `text` returns.
 QAction *addCopyItem(QWidget &window, const QString &caption, std::function<std::string()> text,
                      MessageDialog &messages);
-
-// Labels and fonts shared by the information windows.
-QLabel *makeHeading(QWidget *parent, const char *name);
-QLabel *makeLine(QWidget *parent, const char *name);
 
 } // namespace tarvo

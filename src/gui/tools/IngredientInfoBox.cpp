@@ -1,10 +1,6 @@
 // Information on one ingredient: name, alcohol and comment.
 #include "gui/tools/IngredientInfoBox.h"
 
-#include "core/config/Options.h"
-#include "core/quantity/Quantity.h"
-#include "core/records/Database.h"
-
 #include <QPushButton>
 
 namespace tarvo {
@@ -19,7 +15,6 @@ IngredientInfoBox::IngredientInfoBox(Database &database, const Options &options,
     setObjectName(QStringLiteral("ZInfoDialog"));
     setWindowTitle(QStringLiteral("Ingredients info"));
     setHelpContext(2460);
-    useFormFont();
     setClientSize(400, 260);
 
     m_okButton = addOkButton(QRect(285, 220, 75, 25));
@@ -31,10 +26,8 @@ IngredientInfoBox::IngredientInfoBox(Database &database, const Options &options,
 
 bool IngredientInfoBox::load(int code)
 {
-    const std::optional<IngredientInfo> info = ReadIngredientInfo(m_database, code);
-    if (!info)
+    if (!m_view.load(m_database, code, m_options))
         return false;
-    m_view.show(*info, m_options.alcoholUnit == kAlcoholPercent);
     m_okButton->setFocus(Qt::OtherFocusReason);
     return true;
 }

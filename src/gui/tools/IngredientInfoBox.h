@@ -4,15 +4,7 @@
 #include "gui/dialogs/SkinnedDialog.h"
 #include "gui/tools/InfoWidgets.h"
 
-class QLabel;
-class QPushButton;
-
 namespace tarvo {
-
-class Database;
-struct DialogEnvironment;
-struct Options;
-class MessageDialog;
 
 // Information on one ingredient: name, alcohol and comment.
 class IngredientInfoBox : public SkinnedDialog {

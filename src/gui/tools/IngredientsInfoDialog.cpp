@@ -1,9 +1,6 @@
 // Information on several ingredients: a list and the selected one's details.
 #include "gui/tools/IngredientsInfoDialog.h"
 
-#include "core/config/Options.h"
-#include "core/quantity/Quantity.h"
-#include "core/records/Database.h"
 #include "gui/app/PickListBinding.h"
 
 #include <QListWidget>
@@ -19,7 +16,6 @@ IngredientsInfoDialog::IngredientsInfoDialog(Database &database, const Options &
     setObjectName(QStringLiteral("ZutateninfoDialog"));
     setWindowTitle(QStringLiteral("Ingredients info"));
     setHelpContext(2460);
-    useFormFont();
     setClientSize(520, 300);
 
     m_ingredientList = new QListWidget(this);
@@ -54,12 +50,8 @@ void IngredientsInfoDialog::showEvent(QShowEvent *event)
 void IngredientsInfoDialog::ingredientListClicked()
 {
     // A recipe without ingredients leaves nothing to show.
-    const std::optional<IngredientInfo> info = m_ingredientList->currentRow() >= 0
-        ? ReadIngredientInfo(m_database, entryData(m_ingredientList, m_ingredientList->currentRow()))
-        : std::nullopt;
-    if (info)
-        m_view.show(*info, m_options.alcoholUnit == kAlcoholPercent);
-    else
+    const int row = m_ingredientList->currentRow();
+    if (row < 0 || !m_view.load(m_database, entryData(m_ingredientList, row), m_options))
         m_view.clear();
 }
 

@@ -7,16 +7,9 @@
 
 #include <vector>
 
-class QLabel;
 class QListWidget;
-class QPushButton;
 
 namespace tarvo {
-
-class Database;
-struct DialogEnvironment;
-struct Options;
-class MessageDialog;
 
 // Information on several ingredients: a list filled by the caller (the
 // shown recipe's ingredients, or the search dialog's choices) and the

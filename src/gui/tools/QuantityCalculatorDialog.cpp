@@ -58,7 +58,6 @@ QuantityCalculatorDialog::QuantityCalculatorDialog(Database &database, const Opt
     setObjectName(QStringLiteral("MengeDialog"));
     setWindowTitle(QStringLiteral("Calculate Quantity"));
     setHelpContext(kHelpContext);
-    useFormFont();
     setClientSize(470, 330);
 
     m_amountGroup = new QGroupBox(QStringLiteral("&Quantity"), this);
