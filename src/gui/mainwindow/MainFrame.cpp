@@ -101,11 +101,11 @@ QImage paintMainFrame(const QSize &panel, const FramePictures &pic, const QPalet
     drawTiled(p, span(W - 12, 43, W, H - 3), pic.right, span(rightW - 12, 0, rightW, rightH - 3));
 
     // The separators between the left column and the text side repeat strips
-    // of the left and right edges just painted.
-    const QImage painted = image.copy();
-    p.drawImage(span(211, 44, 213, H - 11), painted, span(4, 44, 6, H - 11));
-    p.drawImage(span(219, 44, 221, H - 11), painted, span(8, 44, 10, H - 11));
-    p.drawImage(span(227, 44, 229, H - 11), painted, span(W - 10, 44, W - 8, H - 11));
+    // of the left and right edges just painted (copied alone: a copy of the
+    // whole picture would add its size to the first paint's memory).
+    p.drawImage(span(211, 44, 213, H - 11), image.copy(span(4, 44, 6, H - 11)));
+    p.drawImage(span(219, 44, 221, H - 11), image.copy(span(8, 44, 10, H - 11)));
+    p.drawImage(span(227, 44, 229, H - 11), image.copy(span(W - 10, 44, W - 8, H - 11)));
 
     const QRect banner = bannerRect(W);
     drawBox(p, span(12, 12, 209, H - 12), raised(pal));
