@@ -1,6 +1,9 @@
+// An overview of the painted pictures, with the dialog frames drawn by the program's painter.
 #include "ContactSheet.h"
 
 #include "Paint.h"
+#include "gui/dialogs/DialogFrame.h"
+#include "gui/mainwindow/MainFrame.h"
 
 #include <QDir>
 #include <QPainter>
@@ -13,40 +16,28 @@ namespace {
 
 const QColor Face(212, 208, 200), Highlight(255, 255, 255), Shadow(128, 128, 128), FrameLine(64, 64, 64);
 
-struct Motif {
-    const char *caption, *background, *mainSet, *dialogSet;
-    QColor accent;
-};
+// Motifs 1..7; their frame sets, backgrounds and accents are the program's own.
+const char *const MotifNames[] = {"Oriental", "Beachcomber", "Top of the World", "Shepard",
+                                  "Raffles",  "Lexington",   "Route 256"};
 
-const Motif Motifs[] = {
-    {"Oriental", "K1_", "ORI_D", "ORI_F", QColor(14, 25, 123)},
-    {"Beachcomber", "K2_", "BEACH_D", "BEACH_F", QColor(0, 167, 128)},
-    {"Top of the World", "K3_", "TOP_D", "TOP2_F", QColor(14, 25, 123)},
-    {"Shepard", "K2_", "BEACH_D", "BEA2_F", QColor(207, 87, 0)},
-    {"Raffles", "K1_", "ORI_F", "TOP_F", QColor(190, 110, 30)},
-    {"Lexington", "K2_", "BEA2_F", "TOP2_F", QColor(14, 25, 123)},
-    {"Route 256", "", "LOW_D", "LOW_F", QColor(0, 128, 128)},
-};
-
-struct Frame {
-    QImage top, bottom, right, left;
-    explicit Frame(const QString &path)
-        : top(path + "O.BMP"), bottom(path + "U.BMP"), right(path + "R.BMP"), left(path + "L.BMP")
-    {
-    }
-};
-
-// Repeats `source` over `target` from its top-left corner, the last copy cut.
-void tile(QPainter &p, const QRect &target, const QImage &image, const QRect &source)
+// The classic button colours the program's painters take from the palette.
+QPalette classicPalette()
 {
-    if (source.isEmpty() || target.isEmpty())
-        return;
-    p.save();
-    p.setClipRect(target);
-    for (int y = target.top(); y < target.bottom() + 1; y += source.height())
-        for (int x = target.left(); x < target.right() + 1; x += source.width())
-            p.drawImage(QPoint(x, y), image, source);
-    p.restore();
+    QPalette palette;
+    palette.setColor(QPalette::Button, Face);
+    palette.setColor(QPalette::Light, Highlight);
+    palette.setColor(QPalette::Dark, Shadow);
+    palette.setColor(QPalette::Shadow, FrameLine);
+    palette.setColor(QPalette::WindowText, Qt::black);
+    return palette;
+}
+
+// The frame set `setName`; a set that is missing leaves the frame plain.
+tarvo::FramePictures framePictures(const QString &dataDir, const QString &setName)
+{
+    tarvo::FramePictures pictures;
+    (void)tarvo::loadFramePictures(dataDir + "/", setName, pictures);
+    return pictures;
 }
 
 void raised(QPainter &p, const QRect &r, bool sunken = false)
@@ -57,34 +48,6 @@ void raised(QPainter &p, const QRect &r, bool sunken = false)
     p.setPen(sunken ? Highlight : FrameLine);
     p.drawLine(r.left(), r.bottom(), r.right(), r.bottom());
     p.drawLine(r.right(), r.top(), r.right(), r.bottom());
-}
-
-// The main window's lower panel, cut from the frame pictures piece by piece.
-void paintMainFrame(QPainter &p, int W, int H, const Frame &f)
-{
-    p.fillRect(0, 0, W, H, Face);
-    p.drawImage(QPoint(0, 0), f.top, QRect(0, 0, 210, 11));
-    tile(p, QRect(0, 11, 11, H - 14), f.left, QRect(0, 0, 11, f.left.height() - 3));
-    p.drawImage(QPoint(0, H - 3), f.left, QRect(0, f.left.height() - 3, 11, 3));
-    tile(p, QRect(11, H - 11, W - 12, 11), f.bottom, QRect(0, f.bottom.height() - 11, f.bottom.width(), 11));
-    p.drawImage(QPoint(W - 12, H - 11), f.right, QRect(f.right.width() - 12, f.right.height() - 11, 12, 11));
-    tile(p, QRect(210, 0, W - 213, 44), f.top, QRect(5, 0, f.top.width() - 11, 44));
-    p.drawImage(QPoint(W - 3, 0), f.top, QRect(f.top.width() - 3, 0, 3, 43));
-    tile(p, QRect(W - 12, 43, 12, H - 46), f.right, QRect(f.right.width() - 12, 0, 12, f.right.height() - 3));
-    const QImage panel = p.device()->devType() == QInternal::Image
-                             ? static_cast<QImage *>(p.device())->copy(0, 0, W, H)
-                             : QImage();
-    p.drawImage(QRect(211, 44, 2, H - 55), panel, QRect(4, 44, 2, H - 55));
-    p.drawImage(QRect(219, 44, 2, H - 55), panel, QRect(8, 44, 2, H - 55));
-    p.drawImage(QRect(227, 44, 2, H - 55), panel, QRect(W - 10, 44, 2, H - 55));
-    raised(p, QRect(12, 12, 197, H - 25));
-    raised(p, QRect(39, 43, 144, 203), true);
-    p.fillRect(QRect(W - 36, 16, 23, 23), Face);
-    raised(p, QRect(W - 36, 16, 23, 23));
-    raised(p, QRect(214, 45, 3, H - 58));
-    raised(p, QRect(222, 45, 3, H - 58));
-    raised(p, QRect(230, 45, W - 245, H - 58));
-    raised(p, QRect(255, 70, W - 293, H - 108), true);
 }
 
 void paintBanner(QPainter &p, int W, const QString &name)
@@ -115,7 +78,7 @@ void paintRecipeText(QPainter &p, const QRect &area, const QImage &background, b
     if (background.isNull())
         p.fillRect(area, Face);
     else
-        tile(p, area, background, background.rect());
+        tarvo::drawTiled(p, area, background, background.rect());
     const QColor text = background.isNull() ? QColor(0, 0, 0) : dark ? QColor(255, 255, 255) : QColor(0, 0, 0);
     const QColor term = background.isNull() ? QColor(0, 0, 128) : dark ? QColor(200, 255, 200) : QColor(0, 0, 128);
     p.setFont(pixelFont("Liberation Sans", 13));
@@ -133,15 +96,16 @@ void paintRecipeText(QPainter &p, const QRect &area, const QImage &background, b
     p.restore();
 }
 
-QImage mockMain(const QString &dataDir, const Motif &m, bool dark, const QImage &photo)
+QImage mockMain(const QString &dataDir, int motif, bool dark, const QImage &photo)
 {
     const int W = 600, H = 400;
-    QImage img = blankImage(W, H);
+    QImage img = tarvo::paintMainFrame(QSize(W, H), framePictures(dataDir, tarvo::mainFrameSetName(motif)),
+                                       classicPalette());
     QPainter p(&img);
-    paintMainFrame(p, W, H, Frame(dataDir + "/" + m.mainSet));
     paintBanner(p, W, "White Lady");
     p.drawImage(41, 45, photo);
-    const QImage background = *m.background ? QImage(dataDir + "/" + m.background + (dark ? "D.BMP" : "H.BMP")) : QImage();
+    const QString prefix = tarvo::backgroundPrefix(motif);
+    const QImage background = prefix.isEmpty() ? QImage() : QImage(dataDir + "/" + prefix + (dark ? "D.BMP" : "H.BMP"));
     paintRecipeText(p, QRect(257, 72, W - 296, H - 111), background, dark);
     p.fillRect(QRect(36, 253, 150, 20), Qt::white);
     raised(p, QRect(36, 253, 150, 20), true);
@@ -164,44 +128,18 @@ QImage mockMain(const QString &dataDir, const Motif &m, bool dark, const QImage 
     return img;
 }
 
-QImage mockDialog(const QString &dataDir, const Motif &m, const QString &caption)
+// A question box of motif `motif` (1..7) as the program frames it.
+QImage mockDialog(const QString &dataDir, int motif, const QString &caption)
 {
     const int cw = 300, ch = 150;
     QImage img = blankImage(cw, ch);
-    img.fill(Face);
     QPainter p(&img);
-    const Frame f(dataDir + "/" + m.dialogSet);
-    raised(p, QRect(8, 25, cw - 17, ch - 34), true);
-    raised(p, QRect(cw - 32, 31, 15, 14));
-    raised(p, QRect(cw - 32, 47, 15, 14));
-    for (int x : {cw - 32, cw - 26, cw - 20}) {
-        raised(p, QRect(x, 65, 3, ch - 74));
-        raised(p, QRect(x, 24, 3, 5));
-        p.setPen(m.accent);
-        p.drawLine(x + 1, 65, x + 1, ch - 7);
-        p.drawLine(x + 1, 24, x + 1, 29);
-    }
-    p.setPen(Qt::black);
-    p.drawLine(cw - 28, 35, cw - 21, 42);
-    p.drawLine(cw - 29, 35, cw - 22, 42);
-    p.drawLine(cw - 29, 41, cw - 22, 34);
-    p.drawLine(cw - 28, 41, cw - 21, 34);
-    p.drawImage(QPoint(0, 0), f.top, QRect(0, 0, 3, 23));
-    tile(p, QRect(0, 11, 7, ch - 14), f.left, QRect(0, 0, 7, f.left.height() - 3));
-    p.drawImage(QPoint(0, ch - 3), f.left, QRect(0, f.left.height() - 3, 7, 3));
-    tile(p, QRect(cw - 7, 24, 7, ch - 24), f.right, QRect(f.right.width() - 7, 0, 7, f.right.height() - 3));
-    tile(p, QRect(7, ch - 7, cw - 8, 7), f.bottom, QRect(0, f.bottom.height() - 7, f.bottom.width(), 7));
-    p.drawImage(QPoint(cw - 15, ch - 7), f.right, QRect(f.right.width() - 15, f.right.height() - 7, 15, 7));
-    tile(p, QRect(3, 0, cw - 6, 24), f.top, QRect(5, 0, f.top.width() - 11, 24));
-    p.drawImage(QPoint(cw - 3, 0), f.top, QRect(f.top.width() - 3, 0, 3, 23));
-    p.setFont(pixelFont("Liberation Sans", 11, true));
-    p.setPen(Qt::black);
-    p.drawText(QPoint(11, 6 + 12), caption);
-    p.setPen(Qt::white);
-    p.drawText(QPoint(10, 5 + 12), caption);
-    p.setFont(pixelFont("Liberation Sans", 12, true));
-    p.setPen(Qt::black);
-    p.drawText(cw - 28, 58, "?");
+    tarvo::DialogFrameStyle style;
+    style.caption = caption;
+    style.hasHelp = true;
+    style.accent = tarvo::motifAccentColour(motif);
+    style.palette = classicPalette();
+    tarvo::paintDialogFrame(p, img.rect(), framePictures(dataDir, tarvo::dialogFrameSetName(motif)), style);
     p.setFont(pixelFont("Liberation Sans", 11));
     p.drawText(QRect(20, 40, cw - 70, 60), Qt::AlignCenter | Qt::TextWordWrap,
                "Do you really want to clear all marks?");
@@ -248,13 +186,13 @@ QImage contactSheet(const QString &dataDir, const QString &picDir)
     const QImage photo = photos.isEmpty() ? QImage(dataDir + "/DEFAULT.BMP") : QImage(photos.value(photos.size() / 3));
     for (int i = 0; i < 7; ++i) {
         const int x = 10 + (i % columns) * cellW, y = 10 + (i / columns) * cellH;
-        p.drawImage(x, y, mockMain(dataDir, Motifs[i], i % 2 == 0, photo));
-        p.drawImage(x + 610, y, mockDialog(dataDir, Motifs[i], "Question"));
-        p.drawImage(x + 610, y + 160, mockDialog(dataDir, Motifs[i], Motifs[i].caption));
-        if (*Motifs[i].background) {
-            p.drawImage(QRect(x + 610, y + 320, 120, 80), QImage(dataDir + "/" + Motifs[i].background + "D.BMP"),
+        p.drawImage(x, y, mockMain(dataDir, i + 1, i % 2 == 0, photo));
+        p.drawImage(x + 610, y, mockDialog(dataDir, i + 1, "Question"));
+        p.drawImage(x + 610, y + 160, mockDialog(dataDir, i + 1, MotifNames[i]));
+        if (const QString prefix = tarvo::backgroundPrefix(i + 1); !prefix.isEmpty()) {
+            p.drawImage(QRect(x + 610, y + 320, 120, 80), QImage(dataDir + "/" + prefix + "D.BMP"),
                         QRect(0, 0, 180, 120));
-            p.drawImage(QRect(x + 740, y + 320, 120, 80), QImage(dataDir + "/" + Motifs[i].background + "H.BMP"),
+            p.drawImage(QRect(x + 740, y + 320, 120, 80), QImage(dataDir + "/" + prefix + "H.BMP"),
                         QRect(0, 0, 180, 120));
         }
     }

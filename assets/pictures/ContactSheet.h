@@ -1,3 +1,4 @@
+// The contact sheet: every painted picture on one page.
 #pragma once
 
 #include <QImage>
@@ -6,8 +7,8 @@
 namespace pictures {
 
 // One overview picture of the written files: for every motif a mock main
-// window and a mock dialog put together from its frame and background files
-// exactly as the program cuts them, then the interface pictures and a grid of
+// window and a mock dialog framed by the program's own painters from its
+// frame and background files, then the interface pictures and a grid of
 // drink photos. For looking at, not shipped.
 QImage contactSheet(const QString &dataDir, const QString &picDir);
 

@@ -6,9 +6,10 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=${1:-$root/build}
 out=${2:-$build/contact-sheet.png}
-cmake --build "$build" --target tarvo_pictures >/dev/null
+cmake --build "$build" --target tarvo_pictures tarvo_contact_sheet >/dev/null
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 QT_QPA_PLATFORM=offscreen "$build/assets/pictures/tarvo_pictures" --source "$root/data" \
-  --data "$work/DATA" --pic "$work/PIC" --contact-sheet "$out"
+  --data "$work/DATA" --pic "$work/PIC"
+"$build/assets/pictures/tarvo_contact_sheet" "$work/DATA" "$work/PIC" "$out"
 echo "$out"

@@ -1,7 +1,6 @@
 // Paints every picture of the installation: skins, interface pictures, drink
 // photos and dictionary pictures. Run at build time without a display.
 
-#include "ContactSheet.h"
 #include "Interface.h"
 #include "Motifs.h"
 #include "Paint.h"
@@ -37,9 +36,8 @@ int usage()
 {
     std::fprintf(stderr,
                  "usage: tarvo_pictures --source <data folder> --data <DATA> --pic <PIC>\n"
-                 "                      [--photos <n>] [--contact-sheet <file.png>]\n"
-                 "  --photos n          paint only the first n drink photos (for quick checks)\n"
-                 "  --contact-sheet f   after writing, put an overview of the pictures into f\n");
+                 "                      [--photos <n>]\n"
+                 "  --photos n          paint only the first n drink photos (for quick checks)\n");
     return 2;
 }
 
@@ -52,7 +50,7 @@ int main(int argc, char *argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
 
-    QString source, dataDir, picDir, sheet;
+    QString source, dataDir, picDir;
     int photoLimit = -1;
     const QStringList args = app.arguments();
     for (int i = 1; i < args.size(); ++i) {
@@ -64,8 +62,6 @@ int main(int argc, char *argv[])
             dataDir = args[++i];
         else if (a == "--pic" && hasValue)
             picDir = args[++i];
-        else if (a == "--contact-sheet" && hasValue)
-            sheet = args[++i];
         else if (a == "--photos" && hasValue)
             photoLimit = args[++i].toInt();
         else
@@ -78,7 +74,5 @@ int main(int argc, char *argv[])
     ok &= pictures::writeInterface(dataDir);
     ok &= pictures::writePhotos(source, picDir, photoLimit);
     ok &= pictures::writeExtras(source, picDir);
-    if (!sheet.isEmpty())
-        ok &= pictures::savePng(pictures::contactSheet(dataDir, picDir), sheet);
     return ok ? EXIT_SUCCESS : EXIT_FAILURE;
 }
