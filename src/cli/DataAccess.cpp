@@ -6,6 +6,7 @@
 #include "core/fs/AtomicFile.h"
 #include "core/fs/FileSetSwap.h"
 #include "core/quantity/Quantity.h"
+#include "core/text/LineEnds.h"
 
 #include <array>
 #include <chrono>
@@ -36,13 +37,6 @@ std::string executableDirectory()
     return ec ? std::string() : exe.parent_path().string();
 }
 
-std::string trimmed(const std::string &s)
-{
-    const std::size_t b = s.find_first_not_of(" \t\r");
-    const std::size_t e = s.find_last_not_of(" \t\r");
-    return b == std::string::npos ? std::string() : s.substr(b, e - b + 1);
-}
-
 using Files = std::array<std::string, kSnapshotFiles.size()>;
 
 Files readAll(const std::string &dir)
@@ -69,14 +63,14 @@ Settings ParseSettingsFile(const std::string &text)
     Settings settings;
     std::istringstream in(text);
     for (std::string line; std::getline(in, line);) {
-        line = trimmed(line);
+        line = TrimmedLine(line);
         const std::size_t eq = line.find('=');
         if (line.empty() || line[0] == '[' || line[0] == ';' || eq == std::string::npos)
             continue;
-        std::string value = trimmed(line.substr(eq + 1));
+        std::string value = TrimmedLine(line.substr(eq + 1));
         if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
             value = value.substr(1, value.size() - 2);
-        settings.emplace_back(trimmed(line.substr(0, eq)), value);
+        settings.emplace_back(TrimmedLine(line.substr(0, eq)), value);
     }
     return settings;
 }

@@ -1,6 +1,8 @@
 // Reading the source files under data/: "KEY: value" blocks, key checks and list files.
 #include "core/datasource/BlockFile.h"
 
+#include "core/text/LineEnds.h"
+
 #include <algorithm>
 #include <fstream>
 #include <sstream>
@@ -8,15 +10,6 @@
 namespace tarvo::datasource {
 
 namespace {
-
-std::string trimmed(const std::string &s)
-{
-    const auto first = s.find_first_not_of(" \t\r");
-    if (first == std::string::npos)
-        return {};
-    const auto last = s.find_last_not_of(" \t\r");
-    return s.substr(first, last - first + 1);
-}
 
 bool isKey(const std::string &key)
 {
@@ -82,7 +75,7 @@ Result<std::vector<Block>> parseBlocks(const std::string &text, const std::strin
             raw.pop_back();
         if (!raw.empty() && raw[0] == '#')
             continue;
-        if (trimmed(raw).empty()) {
+        if (TrimmedLine(raw).empty()) {
             finish();
             continue;
         }
@@ -91,7 +84,7 @@ Result<std::vector<Block>> parseBlocks(const std::string &text, const std::strin
                 return Error{fileName + ":" + std::to_string(lineNo)
                              + ": continuation line without a field above it"};
             std::string &value = current.fields.back().value;
-            value += (value.empty() ? "" : " ") + trimmed(raw);
+            value += (value.empty() ? "" : " ") + TrimmedLine(raw);
             continue;
         }
         const auto colon = raw.find(':');
@@ -103,7 +96,7 @@ Result<std::vector<Block>> parseBlocks(const std::string &text, const std::strin
             current.file = fileName;
             current.line = lineNo;
         }
-        current.fields.push_back(Field{key, trimmed(raw.substr(colon + 1)), lineNo});
+        current.fields.push_back(Field{key, TrimmedLine(raw.substr(colon + 1)), lineNo});
     }
     finish();
     return blocks;
@@ -142,7 +135,7 @@ Result<std::vector<std::string>> readListFile(const std::string &path)
     std::istringstream in(*text);
     std::string raw;
     while (std::getline(in, raw)) {
-        const std::string line = trimmed(raw);
+        const std::string line = TrimmedLine(raw);
         if (!line.empty() && line[0] != '#')
             entries.push_back(line);
     }

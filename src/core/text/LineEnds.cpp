@@ -34,4 +34,12 @@ std::string WithCrLf(std::string_view text)
     return withLineEnds(text, "\r\n");
 }
 
+std::string TrimmedLine(const std::string &line)
+{
+    const std::size_t first = line.find_first_not_of(" \t\r");
+    if (first == std::string::npos)
+        return {};
+    return line.substr(first, line.find_last_not_of(" \t\r") - first + 1);
+}
+
 } // namespace tarvo

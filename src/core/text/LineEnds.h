@@ -15,4 +15,8 @@ std::string WithLf(std::string_view text);
 // memo texts of the tables store them.
 std::string WithCrLf(std::string_view text);
 
+// A line of a text file without the blanks, tabs and CR around it (a CR LF
+// file read line by line keeps the CR).
+std::string TrimmedLine(const std::string &line);
+
 } // namespace tarvo

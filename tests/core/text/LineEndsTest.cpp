@@ -28,3 +28,20 @@ TEST(LineEnds, EveryLineEndBecomesOneLfOrOneCrLf)
         EXPECT_EQ(WithCrLf(c.in), c.crLf) << c.name;
     }
 }
+
+TEST(LineEnds, TrimmedLineCutsBlanksTabsAndCrAtBothEnds)
+{
+    struct Case {
+        const char *name;
+        std::string in, out;
+    };
+    const Case cases[] = {
+        {"empty", "", ""},
+        {"only blanks, tabs and CR", " \t \r", ""},
+        {"CR of a CR LF file", "NAME: Daiquiri\r", "NAME: Daiquiri"},
+        {"inner blanks kept", "\t  Program = /opt/tarvo  ", "Program = /opt/tarvo"},
+        {"other control characters kept", "\vX\f", "\vX\f"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(TrimmedLine(c.in), c.out) << c.name;
+}
