@@ -18,6 +18,8 @@
 #include <QApplication>
 #include <QWidget>
 
+#include <optional>
+
 namespace tarvo {
 
 namespace {
@@ -41,6 +43,18 @@ public:
 };
 
 constexpr int kLastUsedPage = -1;
+
+// The directory the user picks for a backup or a restore; none when the
+// data are read-only or the chooser is cancelled.
+std::optional<std::string> chosenDirectory(const CommandHost &host, DirectoryChooserDialog::Mode mode)
+{
+    if (refusedReadOnly(host.ctx.readOnly, host.messages))
+        return std::nullopt;
+    DirectoryChooserDialog chooser(mode, host.ctx.dirs.data, host.messages, host.ctx.dialogs, &host.window);
+    if (host.browser.execModal(chooser) != QDialog::Accepted)
+        return std::nullopt;
+    return chooser.chosenDirectory();
+}
 
 } // namespace
 
@@ -81,13 +95,10 @@ void ConfigCommands::openOptions(int page)
 
 void ConfigCommands::makeBackup()
 {
-    if (refusedReadOnly(m_host.ctx.readOnly, m_host.messages))
+    const std::optional<std::string> chosen = chosenDirectory(m_host, DirectoryChooserDialog::Mode::Backup);
+    if (!chosen)
         return;
-    DirectoryChooserDialog chooser(DirectoryChooserDialog::Mode::Backup, m_host.ctx.dirs.data, m_host.messages,
-                                   m_host.ctx.dialogs, &m_host.window);
-    if (m_host.browser.execModal(chooser) != QDialog::Accepted)
-        return;
-    const std::string target = chooser.chosenDirectory();
+    const std::string &target = *chosen;
     m_host.window.repaint();
     Status result;
     {
@@ -110,11 +121,8 @@ void ConfigCommands::makeBackup()
 
 void ConfigCommands::restoreBackup()
 {
-    if (refusedReadOnly(m_host.ctx.readOnly, m_host.messages))
-        return;
-    DirectoryChooserDialog chooser(DirectoryChooserDialog::Mode::Restore, m_host.ctx.dirs.data, m_host.messages,
-                                   m_host.ctx.dialogs, &m_host.window);
-    if (m_host.browser.execModal(chooser) != QDialog::Accepted)
+    const std::optional<std::string> source = chosenDirectory(m_host, DirectoryChooserDialog::Mode::Restore);
+    if (!source)
         return;
     if (!m_host.messages.ask(shown(backup::kRestoreQuestion), 4))
         return;
@@ -124,7 +132,7 @@ void ConfigCommands::restoreBackup()
         const WaitCursor wait;
         outcome.status = m_host.ctx.database.close();
         if (outcome.status)
-            outcome = backup::restoreBackup(chooser.chosenDirectory(), m_host.ctx.dirs.data);
+            outcome = backup::restoreBackup(*source, m_host.ctx.dirs.data);
     }
     if (!outcome.replaced) {
         // Nothing was changed: the program goes on with its data, or ends
