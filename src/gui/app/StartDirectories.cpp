@@ -38,11 +38,19 @@ std::unique_ptr<QSettings> openSettings(const QString &settingsFile, bool instal
 void record(QSettings &store, const Settings &values)
 {
     for (const auto &[name, value] : values) {
-        // One value per name whatever its letter case, as the registry keeps it.
+        const QString wanted = QString::fromStdString(name);
+        QStringList keys;
         for (const QString &key : store.allKeys())
-            if (key.compare(QString::fromStdString(name), Qt::CaseInsensitive) == 0)
-                store.remove(key);
-        store.setValue(QString::fromStdString(name), fromPath(value));
+            if (key.compare(wanted, Qt::CaseInsensitive) == 0)
+                keys.append(key);
+        // A value stored as it stands is left alone: any change makes the
+        // settings file be written out (and synced to disk) at every start.
+        if (keys == QStringList{wanted} && store.value(wanted).toString() == fromPath(value))
+            continue;
+        // One value per name whatever its letter case, as the registry keeps it.
+        for (const QString &key : keys)
+            store.remove(key);
+        store.setValue(wanted, fromPath(value));
     }
 }
 

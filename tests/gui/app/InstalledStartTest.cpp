@@ -74,7 +74,16 @@ void InstalledStartTest::firstStartMakesTheUsersFolder()
         QVERIFY(inst.messages.isEmpty());
         // The exit wrote the user's options, with one more run counted each time.
         QCOMPARE(readOptions(user.toStdString() + "DATA/OPTIONS.CFG").runCounter, run + 1);
+        if (run == 1) {
+            QFile file(inst.fx.settingsFile());
+            QVERIFY(file.open(QIODevice::Append));
+            file.write("; a rewrite drops this\n");
+        }
     }
+    // The second start found its directories recorded and left the file alone.
+    QFile file(inst.fx.settingsFile());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().contains("; a rewrite drops this"));
     QSettings settings(inst.fx.settingsFile(), QSettings::IniFormat);
     QCOMPARE(settings.value(QStringLiteral("Program")).toString(), user);
     QCOMPARE(settings.value(QStringLiteral("Pic")).toString(), inst.shared + QStringLiteral("PIC/"));
