@@ -108,7 +108,7 @@ struct PickLists {
     PickList garnishes;          // garnish list dialog and the dictionary's DekoListbox
 
     // The dictionary's term list (FachListbox), sorted, each carrying its BA
-    // record number; loaded once when the dictionary is created.
+    // record number; loaded once at start-up (the recipe view marks terms).
     PickList dictionaryTerms;
 
     // Counts every refresh. The search dialog returns to its default criteria

@@ -12,19 +12,26 @@ namespace tarvo {
 HelpWindow::HelpWindow(const QString &programDirectory, QWidget *parent)
     : QWidget(parent, Qt::Window)
     , m_helpDirectory(programDirectory + QStringLiteral("help/"))
-    , m_browser(new QTextBrowser(this))
 {
     setObjectName(QStringLiteral("HelpWindow"));
     setWindowTitle(QStringLiteral("Tarvo Cocktails Help"));
     // Closing the main window ends the program even while the help is open.
     setAttribute(Qt::WA_QuitOnClose, false);
-    m_browser->setOpenLinks(true);
-    m_browser->setOpenExternalLinks(false);
-    m_browser->setSearchPaths({m_helpDirectory});
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_browser);
     resize(640, 520);
+}
+
+QTextBrowser *HelpWindow::browser()
+{
+    if (!m_browser) {
+        m_browser = new QTextBrowser(this);
+        m_browser->setOpenLinks(true);
+        m_browser->setOpenExternalLinks(false);
+        m_browser->setSearchPaths({m_helpDirectory});
+        layout()->addWidget(m_browser);
+    }
+    return m_browser;
 }
 
 QUrl HelpWindow::contentsPage() const
@@ -40,7 +47,7 @@ QUrl HelpWindow::pageFor(int context) const
 
 QUrl HelpWindow::currentPage() const
 {
-    return m_browser->source();
+    return m_browser ? m_browser->source() : QUrl();
 }
 
 void HelpWindow::showContext(int context)
@@ -55,11 +62,12 @@ void HelpWindow::showContents()
 
 void HelpWindow::showPage(const QUrl &page)
 {
+    QTextBrowser *view = browser();
     if (QFileInfo::exists(page.toLocalFile())) {
-        m_browser->setSource(page);
+        view->setSource(page);
     } else {
-        m_browser->setSource(QUrl());
-        m_browser->setPlainText(QStringLiteral("The help pages are not installed."));
+        view->setSource(QUrl());
+        view->setPlainText(QStringLiteral("The help pages are not installed."));
     }
     QWidget *modal = QApplication::activeModalWidget();
     standBeside(modal != this ? modal : nullptr);

@@ -26,14 +26,15 @@ public:
     QUrl pageFor(int context) const;
     QUrl contentsPage() const;
     QUrl currentPage() const;
-    QTextBrowser *browser() const { return m_browser; }
+    // Made on first use: start-up does not pay for a text browser.
+    QTextBrowser *browser();
 
 private:
     void showPage(const QUrl &page);
     void standBeside(QWidget *modal);
 
     QString m_helpDirectory;
-    QTextBrowser *m_browser;
+    QTextBrowser *m_browser = nullptr;
     QMetaObject::Connection m_modalHidden;
 };
 

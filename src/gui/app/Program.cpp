@@ -178,9 +178,10 @@ std::unique_ptr<Program> Program::start(const StartOptions &options)
         message(fromWindows1252(debugReport(ctx.dirs, ctx.totalRecipes)).replace(QLatin1Char('\r'), QLatin1Char('\n')),
                 QStringLiteral("Tarvo Cocktails"));
 
-    // Every choice list of the dialogs, and the home bar sets.
+    // Every choice list of the dialogs, the home bar sets and the terms.
     for (PickKind kind : {PickKind::Categories, PickKind::Flavors, PickKind::Ingredients, PickKind::Garnishes})
         refreshPickLists(ctx, kind);
+    LoadDictionaryTerms(ctx.pickLists.dictionaryTerms, ctx.database);
 
     // Before the subsystems: their dialogs take the sound output when made.
     program->m_sounds = std::make_unique<SoundEffects>(fromPath(ctx.dirs.sound));
@@ -197,10 +198,10 @@ std::unique_ptr<Program> Program::start(const StartOptions &options)
     program->m_maintenance = std::make_unique<MaintenanceCommands>(host, main.progress());
     program->m_exchange = std::make_unique<ExchangeCommands>(host);
     // OK in the options: the search dialog's alcohol fields, then the BAC units.
-    const auto unitsChanged = [&ctx, tools = program->m_tools.get(),
+    const auto unitsChanged = [tools = program->m_tools.get(),
                                finding = program->m_finding.get()](const OptionChanges &changes) {
         if (changes.alcoholUnitChanged)
-            finding->searchDialog().convertAlcoholUnit(ctx.options.alcoholUnit);
+            finding->alcoholUnitChanged();
         tools->unitsChanged();
     };
     program->m_config =

@@ -63,8 +63,10 @@ ConfigCommands::ConfigCommands(const CommandHost &host, MusicPlayer &music,
     : m_host(host)
     , m_music(music)
     , m_unitsChanged(std::move(unitsChanged))
-    , m_options(std::make_unique<OptionsDialog>(host.ctx.dialogs, OptionsDialog::scalableFonts(), host.ctx.lowColour(),
-                                                &host.window))
+    , m_options([host] {
+        return std::make_unique<OptionsDialog>(host.ctx.dialogs, OptionsDialog::scalableFonts(), host.ctx.lowColour(),
+                                               &host.window);
+    })
 {
     host.commands.add({
         {"Optionen2", "&Options", QKeySequence(Qt::Key_F9), 2600, 11, [this] { openOptions(kLastUsedPage); }},

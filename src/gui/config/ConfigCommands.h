@@ -1,6 +1,7 @@
 // The commands of the options, the display settings and the data backup.
 #pragma once
 
+#include "gui/app/OnFirstUse.h"
 #include "gui/mainwindow/CommandHost.h"
 
 #include <functional>
@@ -12,7 +13,7 @@ struct OptionChanges;
 class MusicPlayer;
 class OptionsDialog;
 
-// Owns the options dialog and adds the options, font, display and backup
+// Owns the options dialog, made on first use, and adds the options, font, display and backup
 // commands. `unitsChanged` runs after OK changed a unit, for the windows
 // that show them (the search dialog's alcohol fields, the BAC assistant's
 // amount units); the options already hold the new units then.
@@ -30,7 +31,7 @@ private:
     CommandHost m_host;
     MusicPlayer &m_music;
     std::function<void(const OptionChanges &)> m_unitsChanged;
-    std::unique_ptr<OptionsDialog> m_options;
+    OnFirstUse<OptionsDialog> m_options;
 };
 
 } // namespace tarvo

@@ -27,23 +27,40 @@ constexpr int kHomeBarSound = 8;
 constexpr int kSuggestionSound = 30;
 const QString kClearSearch = QStringLiteral("SucheAus");
 
+bool isVisible(const QWidget *window)
+{
+    return window && window->isVisible();
+}
+
 } // namespace
 
 FindingCommands::FindingCommands(const CommandHost &host,
                                  std::function<void(const std::vector<PickEntry> &)> showIngredients)
     : m_host(host)
-    , m_search(std::make_unique<SearchCriteriaDialog>(
-          host.ctx.pickLists, host.ctx.options, host.ctx.searches, host.ctx.dirs.data + "FILTER.CFG", host.ctx.readOnly,
-          host.messages, std::move(showIngredients), host.ctx.dialogs, &host.window))
-    , m_homeBar(std::make_unique<HomeBarDialog>(
-          host.ctx.pickLists, host.ctx.database.ingredients(), host.messages, [this] { runShoppingAssistant(); },
-          [this] { return m_shopping->isVisible(); },
-          [this](int code) { m_host.commands.openLink(ViewLink::Ingredient, code); }, host.ctx.dialogs, &host.window))
-    , m_assistant(std::make_unique<CocktailAssistantDialog>([this](int clip) { play(true, clip); }, host.ctx.dialogs,
-                                                            &host.window))
-    , m_shopping(std::make_unique<ShoppingAssistantDialog>(
-          host.ctx.database, host.ctx.pickLists.homeBars, host.messages, [this] { setUpHomeBar(); },
-          [this] { return m_homeBar->isVisible(); }, host.ctx.dialogs, &host.window))
+    , m_search([host, showIngredients = std::move(showIngredients)] {
+        return std::make_unique<SearchCriteriaDialog>(host.ctx.pickLists, host.ctx.options, host.ctx.searches,
+                                                      host.ctx.dirs.data + "FILTER.CFG", host.ctx.readOnly,
+                                                      host.messages, showIngredients, host.ctx.dialogs, &host.window);
+    })
+    , m_homeBar([this, host] {
+        auto dialog = std::make_unique<HomeBarDialog>(
+            host.ctx.pickLists, host.ctx.database.ingredients(), host.messages, [this] { runShoppingAssistant(); },
+            [this] { return isVisible(m_shopping.made()); },
+            [this](int code) { m_host.commands.openLink(ViewLink::Ingredient, code); }, host.ctx.dialogs,
+            &host.window);
+        host.commands.addTypeAheadRoute(dialog->typeAheadRoute());
+        return dialog;
+    })
+    , m_assistant([this, host] {
+        return std::make_unique<CocktailAssistantDialog>([this](int clip) { play(true, clip); }, host.ctx.dialogs,
+                                                         &host.window);
+    })
+    , m_shopping([this, host] {
+        return std::make_unique<ShoppingAssistantDialog>(host.ctx.database, host.ctx.pickLists.homeBars,
+                                                         host.messages, [this] { setUpHomeBar(); },
+                                                         [this] { return isVisible(m_homeBar.made()); },
+                                                         host.ctx.dialogs, &host.window);
+    })
 {
     host.commands.add({
         {"SucheAn", "&Define search criteria", QKeySequence(Qt::Key_F11), 2310, 3, [this] { defineSearch(); }},
@@ -55,10 +72,15 @@ FindingCommands::FindingCommands(const CommandHost &host,
         {"Einkaufsassistent", "&Shopping Assistant", QKeySequence(Qt::CTRL | Qt::Key_S), 2440, 0,
          [this] { runShoppingAssistant(); }},
     });
-    host.commands.addTypeAheadRoute(m_homeBar->typeAheadRoute());
 }
 
 FindingCommands::~FindingCommands() = default;
+
+void FindingCommands::alcoholUnitChanged()
+{
+    if (SearchCriteriaDialog *search = m_search.made())
+        search->convertAlcoholUnit(m_host.ctx.options.alcoholUnit);
+}
 
 void FindingCommands::play(bool voice, int n)
 {
@@ -109,7 +131,8 @@ void FindingCommands::clearSearch()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     m_host.commands.setAvailable(kClearSearch, false);
-    m_search->resetCriteria();
+    if (SearchCriteriaDialog *search = m_search.made())
+        search->resetCriteria();
     m_host.browser.refillList();
     QApplication::restoreOverrideCursor();
     m_host.browser.showCurrentAgain();

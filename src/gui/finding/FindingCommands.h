@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/rules/PickLists.h"
+#include "gui/app/OnFirstUse.h"
 #include "gui/mainwindow/CommandHost.h"
 
 #include <functional>
@@ -16,7 +17,8 @@ class SearchCriteriaDialog;
 class ShoppingAssistantDialog;
 
 // Owns the search criteria dialog, the home bar dialog and the two
-// assistants, and adds the search, home bar and assistant commands.
+// assistants, each made on first use, and adds the search, home bar and
+// assistant commands.
 class FindingCommands {
 public:
     // The windows are children of `window`, which they centre on.
@@ -25,8 +27,9 @@ public:
     FindingCommands(const CommandHost &host, std::function<void(const std::vector<PickEntry> &)> showIngredients);
     ~FindingCommands();
 
-    // The search dialog, whose alcohol fields follow the unit option.
-    SearchCriteriaDialog &searchDialog() { return *m_search; }
+    // After the options changed the alcohol unit: the search dialog's
+    // alcohol fields, converted.
+    void alcoholUnitChanged();
 
 private:
     void defineSearch();
@@ -38,10 +41,10 @@ private:
     void play(bool voice, int n);
 
     CommandHost m_host;
-    std::unique_ptr<SearchCriteriaDialog> m_search;
-    std::unique_ptr<HomeBarDialog> m_homeBar;
-    std::unique_ptr<CocktailAssistantDialog> m_assistant;
-    std::unique_ptr<ShoppingAssistantDialog> m_shopping;
+    OnFirstUse<SearchCriteriaDialog> m_search;
+    OnFirstUse<HomeBarDialog> m_homeBar;
+    OnFirstUse<CocktailAssistantDialog> m_assistant;
+    OnFirstUse<ShoppingAssistantDialog> m_shopping;
 };
 
 } // namespace tarvo

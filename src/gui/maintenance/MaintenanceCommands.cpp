@@ -19,7 +19,9 @@ namespace tarvo {
 
 MaintenanceCommands::MaintenanceCommands(const CommandHost &host, ProgressWindow &progress)
     : m_host(host)
-    , m_dialogs(std::make_unique<MaintenanceDialogs>(host.ctx, host.messages, progress, &host.window))
+    , m_dialogs([host, &progress] {
+        return std::make_unique<MaintenanceDialogs>(host.ctx, host.messages, progress, &host.window);
+    })
 {
     host.commands.add({
         {"akuellesRezeptbearbeiten", "Edit &current recipe", QKeySequence(Qt::CTRL | Qt::Key_E), 2120, 2,

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/rules/PickLists.h"
+#include "gui/app/OnFirstUse.h"
 #include "gui/mainwindow/CommandHost.h"
 
 #include <QString>
@@ -14,8 +15,9 @@ class MaintenanceDialogs;
 class MaintenanceListDialog;
 class ProgressWindow;
 
-// Owns the maintenance windows and adds their commands: add and edit a
-// recipe, and the recipe, ingredient, category, flavor and garnish lists.
+// Owns the maintenance windows, made together on first use, and adds their
+// commands: add and edit a recipe, and the recipe, ingredient, category,
+// flavor and garnish lists.
 // After each dialog the main window's list, its view and the pick lists are
 // brought in step with what was stored.
 class MaintenanceCommands {
@@ -23,8 +25,6 @@ public:
     // The windows are children of `window`, which they centre on.
     MaintenanceCommands(const CommandHost &host, ProgressWindow &progress);
     ~MaintenanceCommands();
-
-    MaintenanceDialogs &dialogs() { return *m_dialogs; }
 
 private:
     void addNewRecipe();
@@ -35,7 +35,7 @@ private:
     void openList(MaintenanceListDialog &dialog, PickKind kind);
 
     CommandHost m_host;
-    std::unique_ptr<MaintenanceDialogs> m_dialogs;
+    OnFirstUse<MaintenanceDialogs> m_dialogs;
 };
 
 } // namespace tarvo

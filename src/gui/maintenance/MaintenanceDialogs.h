@@ -22,7 +22,7 @@ class ProgressWindow;
 class RecipeEditorDialog;
 class RecipeListDialog;
 
-// The maintenance dialogs, made once at start-up and reused: the editors
+// The maintenance dialogs, made once and reused: the editors
 // first, then the lists that open them, then the recipe editor, whose
 // buttons open the lists, and the recipe list, which opens the editor.
 class MaintenanceDialogs {

@@ -14,10 +14,12 @@ namespace tarvo {
 
 PrintingCommands::PrintingCommands(const CommandHost &host)
     : m_host(host)
-    , m_progress(std::make_unique<ProgressWindow>(host.ctx.dialogs, &host.window))
-    , m_print(std::make_unique<PrintDialog>(host.ctx.database, host.ctx.lists, host.ctx.options, host.ctx.dirs,
-                                            host.ctx.sounds, host.ctx.dialogs, host.messages, *m_progress,
-                                            &host.window))
+    , m_progress([host] { return std::make_unique<ProgressWindow>(host.ctx.dialogs, &host.window); })
+    , m_print([this, host] {
+        return std::make_unique<PrintDialog>(host.ctx.database, host.ctx.lists, host.ctx.options, host.ctx.dirs,
+                                             host.ctx.sounds, host.ctx.dialogs, host.messages, *m_progress,
+                                             &host.window);
+    })
 {
     const auto current = [this] { printCurrentDrink(); };
     const auto several = [this] { printSeveralDrinks(); };

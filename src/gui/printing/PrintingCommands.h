@@ -1,6 +1,7 @@
 // The print commands of the File menu and the print drop-down.
 #pragma once
 
+#include "gui/app/OnFirstUse.h"
 #include "gui/mainwindow/CommandHost.h"
 
 #include <QObject>
@@ -12,8 +13,9 @@ namespace tarvo {
 class PrintDialog;
 class ProgressWindow;
 
-// Owns the print dialog and its progress window and adds the print
-// commands: the current drink (Ctrl+C) and several drinks of the list.
+// Owns the print dialog and its progress window, made on first use, and
+// adds the print commands: the current drink (Ctrl+C) and several drinks of
+// the list.
 class PrintingCommands : public QObject {
     Q_OBJECT
 public:
@@ -25,8 +27,8 @@ public:
 
 private:
     CommandHost m_host;
-    std::unique_ptr<ProgressWindow> m_progress;
-    std::unique_ptr<PrintDialog> m_print;
+    OnFirstUse<ProgressWindow> m_progress;
+    OnFirstUse<PrintDialog> m_print;
 };
 
 } // namespace tarvo

@@ -25,7 +25,7 @@ const QRect kEntryArea(kRightX, 8, kRightWidth, kListHeight);
 
 } // namespace
 
-DictionaryDialog::DictionaryDialog(Database &database, PickList &terms, const PickList &ingredients,
+DictionaryDialog::DictionaryDialog(Database &database, const PickList &terms, const PickList &ingredients,
                                    const PickList &garnishes, const DirectorySet &dirs, const Options &options,
                                    DialogEnvironment &env, MessageDialog &messages, QWidget *parent)
     : SkinnedDialog(env, parent)
@@ -66,7 +66,6 @@ DictionaryDialog::DictionaryDialog(Database &database, PickList &terms, const Pi
     connect(m_ingredientList, &QListWidget::currentRowChanged, this, &DictionaryDialog::ingredientListClicked);
     connect(m_garnishList, &QListWidget::currentRowChanged, this, &DictionaryDialog::garnishListClicked);
 
-    LoadDictionaryTerms(terms, database);
     m_terms.sync(m_termList);
     // Each text hands the focus back to its page's list.
     m_termView.memo()->setFocusTarget(m_termList);

@@ -23,8 +23,7 @@ class MessageDialog;
 class DictionaryDialog : public SkinnedDialog {
     Q_OBJECT
 public:
-    // Loads the term list from BA (into the program's pick lists).
-    DictionaryDialog(Database &database, PickList &terms, const PickList &ingredients, const PickList &garnishes,
+    DictionaryDialog(Database &database, const PickList &terms, const PickList &ingredients, const PickList &garnishes,
                      const DirectorySet &dirs, const Options &options, DialogEnvironment &env, MessageDialog &messages,
                      QWidget *parent = nullptr);
 

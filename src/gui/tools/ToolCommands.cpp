@@ -16,19 +16,34 @@ namespace tarvo {
 
 ToolCommands::ToolCommands(const CommandHost &host)
     : m_host(host)
-    , m_bacAssistant(std::make_unique<BacAssistantDialog>(host.ctx.database, host.ctx.pickLists.bacDrinks,
-                                                          host.ctx.options, host.ctx.sounds, host.ctx.dialogs,
-                                                          host.messages, &host.window))
-    , m_quantityCalculator(std::make_unique<QuantityCalculatorDialog>(
-          host.ctx.database, host.ctx.options, host.ctx.sounds, host.ctx.dialogs, host.messages, &host.window))
-    , m_dictionary(std::make_unique<DictionaryDialog>(
-          host.ctx.database, host.ctx.pickLists.dictionaryTerms, host.ctx.pickLists.ingredients,
-          host.ctx.pickLists.garnishes, host.ctx.dirs, host.ctx.options, host.ctx.dialogs, host.messages, &host.window))
-    , m_ingredientInfo(std::make_unique<IngredientInfoBox>(host.ctx.database, host.ctx.options, host.ctx.dialogs,
-                                                           host.messages, &host.window))
-    , m_ingredientsInfo(std::make_unique<IngredientsInfoDialog>(host.ctx.database, host.ctx.options, host.ctx.dialogs,
-                                                                host.messages, &host.window))
-    , m_entryInfo(std::make_unique<EntryInfoBox>(host.ctx.database, host.ctx.dirs, host.ctx.dialogs, &host.window))
+    , m_bacAssistant([host] {
+        auto dialog = std::make_unique<BacAssistantDialog>(host.ctx.database, host.ctx.pickLists.bacDrinks,
+                                                           host.ctx.options, host.ctx.sounds, host.ctx.dialogs,
+                                                           host.messages, &host.window);
+        host.commands.addTypeAheadRoute(dialog->typeAheadRoute());
+        return dialog;
+    })
+    , m_quantityCalculator([host] {
+        return std::make_unique<QuantityCalculatorDialog>(host.ctx.database, host.ctx.options, host.ctx.sounds,
+                                                          host.ctx.dialogs, host.messages, &host.window);
+    })
+    , m_dictionary([host] {
+        return std::make_unique<DictionaryDialog>(host.ctx.database, host.ctx.pickLists.dictionaryTerms,
+                                                  host.ctx.pickLists.ingredients, host.ctx.pickLists.garnishes,
+                                                  host.ctx.dirs, host.ctx.options, host.ctx.dialogs, host.messages,
+                                                  &host.window);
+    })
+    , m_ingredientInfo([host] {
+        return std::make_unique<IngredientInfoBox>(host.ctx.database, host.ctx.options, host.ctx.dialogs,
+                                                   host.messages, &host.window);
+    })
+    , m_ingredientsInfo([host] {
+        return std::make_unique<IngredientsInfoDialog>(host.ctx.database, host.ctx.options, host.ctx.dialogs,
+                                                       host.messages, &host.window);
+    })
+    , m_entryInfo([host] {
+        return std::make_unique<EntryInfoBox>(host.ctx.database, host.ctx.dirs, host.ctx.dialogs, &host.window);
+    })
 {
     host.commands.add({
         {"Menge", "&Calculate quantity", QKeySequence(Qt::CTRL | Qt::Key_Q), 2410, 7,
@@ -54,14 +69,14 @@ ToolCommands::ToolCommands(const CommandHost &host)
         m_entryInfo->load(EntryKind::Garnish, record);
         m_host.browser.execModal(*m_entryInfo);
     });
-    host.commands.addTypeAheadRoute(m_bacAssistant->typeAheadRoute());
 }
 
 ToolCommands::~ToolCommands() = default;
 
 void ToolCommands::unitsChanged()
 {
-    m_bacAssistant->refillUnitList();
+    if (BacAssistantDialog *bac = m_bacAssistant.made())
+        bac->refillUnitList();
 }
 
 void ToolCommands::openQuantityCalculator()

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/rules/PickLists.h"
+#include "gui/app/OnFirstUse.h"
 #include "gui/mainwindow/CommandHost.h"
 
 #include <memory>
@@ -17,8 +18,9 @@ class IngredientsInfoDialog;
 class QuantityCalculatorDialog;
 
 // Owns the quantity calculator, the BAC assistant, the barman's dictionary
-// and the information boxes, and adds their commands, the recipe view's
-// links to the boxes and the BAC assistant's type-ahead route.
+// and the information boxes, each made on first use, and adds their
+// commands, the recipe view's links to the boxes and the BAC assistant's
+// type-ahead route.
 class ToolCommands {
 public:
     // The windows are children of `window`, which they centre on.
@@ -36,12 +38,12 @@ private:
     void showIngredient(int code);
 
     CommandHost m_host;
-    std::unique_ptr<BacAssistantDialog> m_bacAssistant;
-    std::unique_ptr<QuantityCalculatorDialog> m_quantityCalculator;
-    std::unique_ptr<DictionaryDialog> m_dictionary;
-    std::unique_ptr<IngredientInfoBox> m_ingredientInfo;
-    std::unique_ptr<IngredientsInfoDialog> m_ingredientsInfo;
-    std::unique_ptr<EntryInfoBox> m_entryInfo;
+    OnFirstUse<BacAssistantDialog> m_bacAssistant;
+    OnFirstUse<QuantityCalculatorDialog> m_quantityCalculator;
+    OnFirstUse<DictionaryDialog> m_dictionary;
+    OnFirstUse<IngredientInfoBox> m_ingredientInfo;
+    OnFirstUse<IngredientsInfoDialog> m_ingredientsInfo;
+    OnFirstUse<EntryInfoBox> m_entryInfo;
 };
 
 } // namespace tarvo

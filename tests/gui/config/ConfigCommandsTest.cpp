@@ -93,6 +93,7 @@ private slots:
         main.show();
         QVERIFY(QTest::qWaitForWindowExposed(&main));
         run.ctx().options.alcoholUnit = kAlcoholPercent;
+        run.openAndCancel("SucheAn");
         auto *minimum = main.findChild<QLineEdit *>(QStringLiteral("MinAlkEdit"));
         auto *maximum = main.findChild<QLineEdit *>(QStringLiteral("MaxAlkEdit"));
         QVERIFY(minimum && maximum);

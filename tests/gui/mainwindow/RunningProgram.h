@@ -1,12 +1,15 @@
 // A program started on a fixture's program directory, shown, closed at the end.
 #pragma once
 
+#include "MainWindowParts.h"
+#include "ModalDriver.h"
 #include "ProgramFixture.h"
 
 #include "gui/app/AppContext.h"
 #include "gui/app/Program.h"
 #include "gui/mainwindow/MainWindow.h"
 
+#include <QDialog>
 #include <QString>
 
 #include <memory>
@@ -35,6 +38,17 @@ struct RunningProgram {
 
     tarvo::MainWindow &main() { return program->mainWindow(); }
     tarvo::AppContext &ctx() { return program->context(); }
+
+    // Runs the command and cancels the window it opens: windows are made on
+    // first use, so a test that looks into one before using it opens it once.
+    void openAndCancel(const char *id)
+    {
+        ModalDriver driver([](QWidget &w) {
+            if (auto *dialog = qobject_cast<QDialog *>(&w))
+                dialog->reject();
+        });
+        actionOf(main(), id)->trigger();
+    }
 
     std::unique_ptr<tarvo::Program> program;
 };

@@ -2,6 +2,7 @@
 #include "ToolsFixture.h"
 
 #include "../mainwindow/MainWindowParts.h"
+#include "../mainwindow/ModalDriver.h"
 #include "core/rules/BacDrinks.h"
 #include "core/rules/PickLists.h"
 #include "gui/mainwindow/MainWindow.h"
@@ -149,15 +150,14 @@ class BacAssistantDialogTest : public QObject {
             out.finish();
     }
 
-    // The calculator is modal: a timer checks that it came up and closes it again.
-    template <typename Trigger>
-    static bool opens(BacAssistantDialog &bac, Trigger trigger)
+    // Whether `trigger` opens a modal window of type D, which is closed again.
+    template <class D, typename Trigger>
+    static bool opens(Trigger trigger)
     {
         bool opened = false;
-        QTimer::singleShot(0, &bac, [&] {
-            QTRY_VERIFY(bac.isVisible());
-            opened = true;
-            bac.reject();
+        ModalDriver driver([&](QWidget &w) {
+            opened = qobject_cast<D *>(&w) != nullptr;
+            static_cast<QDialog &>(w).reject();
         });
         trigger();
         return opened;
@@ -541,8 +541,6 @@ private slots:
         Bar bar(fx);
         MainWindow main(fx.ctx);
         ToolCommands tools({fx.ctx, main, main.messages(), main.commands(), main});
-        BacAssistantDialog &bac = *partOf<BacAssistantDialog>(main);
-        QuantityCalculatorDialog &quantity = *partOf<QuantityCalculatorDialog>(main);
         QVERIFY(actionOf(main, "Menge")->isEnabled());
         QVERIFY(actionOf(main, "Blut")->isEnabled());
         QCOMPARE(actionOf(main, "Menge")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
@@ -550,8 +548,8 @@ private slots:
         QVERIFY(hiButtonOf(main, 7)->isEnabled());
         QVERIFY(hiButtonOf(main, 8)->isEnabled());
 
-        QVERIFY(opens(bac, [&] { actionOf(main, "Blut")->trigger(); }));
-        QVERIFY(opens(bac, [&] { hiButtonOf(main, 8)->click(); }));
+        QVERIFY(opens<BacAssistantDialog>([&] { actionOf(main, "Blut")->trigger(); }));
+        QVERIFY(opens<BacAssistantDialog>([&] { hiButtonOf(main, 8)->click(); }));
 
         // The shortcuts, and the calculator takes the recipe the view shows.
         main.refillList();
@@ -560,14 +558,16 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&main));
         main.showCurrentAgain();
         QString headline;
-        QTimer::singleShot(0, &quantity, [&] {
-            QTRY_VERIFY(quantity.isVisible());
-            headline = control<QLabel>(quantity, QStringLiteral("Namelabel"))->text();
-            quantity.accept();
-        });
-        QTest::keyClick(listOf(main)->searchEdit, Qt::Key_Q, Qt::ControlModifier);
+        {
+            ModalDriver driver([&](QWidget &w) {
+                QVERIFY(qobject_cast<QuantityCalculatorDialog *>(&w));
+                headline = control<QLabel>(w, QStringLiteral("Namelabel"))->text();
+                static_cast<QDialog &>(w).accept();
+            });
+            QTest::keyClick(listOf(main)->searchEdit, Qt::Key_Q, Qt::ControlModifier);
+        }
         QCOMPARE(headline, QStringLiteral("1 glass Olive snack"));
-        QVERIFY(opens(bac, [&] {
+        QVERIFY(opens<BacAssistantDialog>([&] {
             QApplication::setActiveWindow(&main); // offscreen gives the activation back to nobody
             QTest::keyClick(listOf(main)->searchEdit, Qt::Key_B, Qt::ControlModifier);
         }));

@@ -84,6 +84,7 @@ public:
         addIngredient(12, "Overproof rum", 151, kMeasureLiquid, kLongText);
         RefreshPickLists(ctx.pickLists, PickKind::Ingredients, ctx.database, ctx.lists);
         RefreshPickLists(ctx.pickLists, PickKind::Garnishes, ctx.database, ctx.lists);
+        LoadDictionaryTerms(ctx.pickLists.dictionaryTerms, ctx.database);
     }
 
     QString qdata() const { return QString::fromStdString(ctx.dirs.data); }
