@@ -3,7 +3,7 @@
 # Sourced by ./run and ./test; as root it installs, otherwise it names the command.
 TARVO_PACKAGES=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-multimedia-dev
+  qt6-base-dev qt6-multimedia-dev libfontconfig-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libfluidsynth-dev fluid-soundfont-gm
   python3-dbfread python3-dbf python3-jsonschema

@@ -10,6 +10,7 @@
 #include "core/backup/Restore.h"
 #include "gui/app/HelpCommands.h"
 #include "gui/app/AfterFirstPaint.h"
+#include "gui/app/FontConfigWarmUp.h"
 #include "gui/app/HelpWindow.h"
 #include "gui/app/PickListBinding.h"
 #include "gui/app/QuitOnSignal.h"
@@ -36,6 +37,8 @@
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
+
+#include <future>
 
 namespace tarvo {
 
@@ -86,6 +89,7 @@ AboutDialog &Program::about()
 
 std::unique_ptr<Program> Program::start(const StartOptions &options)
 {
+    FontConfigWarmUp fonts;
     std::unique_ptr<Program> program(new Program);
     AppContext &ctx = *program->m_ctx;
     const StartDirectories dirs = resolveStartDirectories(options.executableDir, options.settingsFile);
@@ -142,6 +146,12 @@ std::unique_ptr<Program> Program::start(const StartOptions &options)
     ctx.options = files.options;
     ctx.lists = std::move(files.lists);
     ctx.searches = files.searches;
+    // The tables open on a second core while the main window is built, which
+    // reads none of them; a failure is reported once the window exists.
+    std::future<Status> tablesOpened =
+        std::async(std::launch::async, [&ctx, &damage, listsDamaged = files.listsDamaged] {
+            return openTables(ctx.database, ctx.dirs.data, listsDamaged, damage);
+        });
 
     ctx.dialogs.dataDirectory = dataDir;
     ctx.dialogs.fatalError = [message](const QString &text) {
@@ -152,12 +162,13 @@ std::unique_ptr<Program> Program::start(const StartOptions &options)
     ctx.help = program->m_help.get();
     ctx.dialogs.help = ctx.help;
 
+    fonts.wait();
     program->m_main = std::make_unique<MainWindow>(ctx);
     MainWindow &main = *program->m_main;
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         main.place(screen->availableGeometry());
 
-    if (const Status opened = openTables(ctx.database, ctx.dirs.data, files.listsDamaged, damage); !opened) {
+    if (const Status opened = tablesOpened.get(); !opened) {
         qWarning("Tarvo Cocktails: cannot open the tables in %s: %s", ctx.dirs.data.c_str(),
                  opened.errorString().c_str());
         message(QStringLiteral("Cannot open the databases.\n") + QString::fromStdString(opened.errorString()),

@@ -63,7 +63,6 @@ RecipeList::RecipeList(QWidget *parent)
         b->setFocusPolicy(Qt::NoFocus);
         b->setAutoRaise(true);
     }
-    setArrowGlyphs(false);
 
     connect(searchEdit, &QLineEdit::textChanged, this, &RecipeList::incrementalSearch);
     connect(recipeList, &QListWidget::itemClicked, this, [this] {
