@@ -341,6 +341,8 @@ private slots:
         ProgramFixture fx;
         Run run(fx);
         QVERIFY(run.program);
+        for (const char *id : {"SucheAn", "Hausbareinrichten", "CocktailAssi", "Einkaufsassistent"})
+            run.openAndCancel(id);
         QStringList wrong;
         for (const char *name : {"TSuchenDialog", "TSaveSuchedialog", "THausbardialog", "TAssiDialog", "TEinkaufDialog"}) {
             auto *dialog = run.main().findChild<QDialog *>(QString::fromLatin1(name));
@@ -569,34 +571,36 @@ private slots:
     // the other is open beneath it.
     void shoppingAssistantAndHomeBarOpenEachOther()
     {
-#if defined(__SANITIZE_ADDRESS__)
-        // Under ASan the home bar opened from the shopping assistant finds
-        // its Shopping button enabled and the run hangs; open, to be found.
-        QSKIP("the nested assistant and home bar hang under ASan");
-#endif
         ProgramFixture fx;
         Run run(fx);
         QVERIFY(run.program);
         // Each dialog acts from its own loop (see above): the one it opens
-        // meets the driver, closes, and the first goes on.
+        // meets the driver, closes, and the first goes on. The first one
+        // active again after the nested one closed is not handled twice.
         QStringList opened;
+        QList<QWidget *> open;
         const auto handle = [&](QWidget &dialog) {
-            opened << dialog.objectName();
-            const bool first = opened.size() % 2 == 1;
-            QTimer::singleShot(0, &dialog, [&dialog, first] {
+            if (open.contains(&dialog))
+                return;
+            open << &dialog;
+            const bool first = open.size() == 1;
+            QTimer::singleShot(0, &dialog, [&, first] {
                 const bool homeBar = dialog.objectName() == QStringLiteral("THausbardialog");
                 auto *other = dialog.findChild<QPushButton *>(homeBar ? QStringLiteral("Einkaufbutton")
                                                                       : QStringLiteral("Hausbutton"));
-                QCOMPARE(other->isEnabled(), first);
+                opened << dialog.objectName() + (other->isEnabled() ? QStringLiteral(" other on")
+                                                                    : QStringLiteral(" other off"));
                 if (first)
                     other->click();
                 click(dialog, homeBar ? "AbbrechenButton" : "OkButton");
+                open.removeOne(&dialog);
             });
         };
         run.run("Hausbareinrichten", handle);
         run.run("Einkaufsassistent", handle);
-        QCOMPARE(opened, (QStringList{QStringLiteral("THausbardialog"), QStringLiteral("TEinkaufDialog"),
-                                      QStringLiteral("TEinkaufDialog"), QStringLiteral("THausbardialog")}));
+        QCOMPARE(opened, (QStringList{QStringLiteral("THausbardialog other on"), QStringLiteral("TEinkaufDialog other off"),
+                                      QStringLiteral("TEinkaufDialog other on"),
+                                      QStringLiteral("THausbardialog other off")}));
     }
 };
 
