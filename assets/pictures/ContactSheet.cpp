@@ -99,9 +99,9 @@ void paintRecipeText(QPainter &p, const QRect &area, const QImage &background, b
 QImage mockMain(const QString &dataDir, int motif, bool dark, const QImage &photo)
 {
     const int W = 600, H = 400;
-    QImage img = tarvo::paintMainFrame(QSize(W, H), framePictures(dataDir, tarvo::mainFrameSetName(motif)),
-                                       classicPalette());
+    QImage img(W, H, QImage::Format_RGB32);
     QPainter p(&img);
+    tarvo::paintMainFrame(p, img.size(), framePictures(dataDir, tarvo::mainFrameSetName(motif)), classicPalette());
     paintBanner(p, W, "White Lady");
     p.drawImage(41, 45, photo);
     const QString prefix = tarvo::backgroundPrefix(motif);

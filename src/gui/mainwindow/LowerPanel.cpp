@@ -29,7 +29,6 @@ LowerPanel::LowerPanel(QWidget *parent)
 void LowerPanel::setFramePictures(const FramePictures &pictures)
 {
     m_pictures = pictures;
-    m_frame = QImage();
     update();
 }
 
@@ -86,19 +85,16 @@ void LowerPanel::clearHover()
 void LowerPanel::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    m_frame = QImage();
     emit resized();
 }
 
 void LowerPanel::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    if (m_frame.size() != size() && m_pictures.isComplete())
-        m_frame = paintMainFrame(size(), m_pictures, palette());
-    if (m_frame.isNull())
-        p.fillRect(rect(), palette().color(QPalette::Button));
+    if (m_pictures.isComplete())
+        paintMainFrame(p, size(), m_pictures, palette());
     else
-        p.drawImage(0, 0, m_frame);
+        p.fillRect(rect(), palette().color(QPalette::Button));
     paintBanner(p);
     if (m_scrollable) {
         paintScrollButton(p, scrollDownRect(), true, m_hoverDown);

@@ -57,7 +57,6 @@ private:
     void trackHover(const QPoint &pos);
 
     FramePictures m_pictures;
-    QImage m_frame; // rebuilt when the size or the pictures change
     QString m_name;
     QFont m_bannerFont;
     QCursor m_handCursor{Qt::PointingHandCursor};

@@ -45,6 +45,22 @@ QRect span(int left, int top, int right, int bottom)
     return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
 }
 
+// Repeats two columns of an edge tiled over `edge` from `source` of `picture`
+// at x = `left`, rows [top, bottom): the same pixels in the same phase of the
+// tiling, as if copied from the edge.
+void repeatEdgeStrip(QPainter &p, int left, int top, int bottom, const QRect &edge, const QImage &picture,
+                     const QRect &source, int column)
+{
+    const QRect tile = source.intersected(picture.rect());
+    if (tile.isEmpty())
+        return;
+    p.save();
+    p.setClipRect(span(left, top, left + 2, bottom), Qt::IntersectClip);
+    const int x = tile.left() + (column - edge.left()) % tile.width();
+    drawTiled(p, QRect(left, edge.top(), 2, edge.height()), picture, QRect(x, tile.top(), 2, tile.height()));
+    p.restore();
+}
+
 } // namespace
 
 QString mainFrameSetName(int motif)
@@ -77,13 +93,11 @@ void paintRidge(QPainter &p, const QPalette &pal, int x1, int x2, int top)
     }
 }
 
-QImage paintMainFrame(const QSize &panel, const FramePictures &pic, const QPalette &pal)
+void paintMainFrame(QPainter &p, const QSize &panel, const FramePictures &pic, const QPalette &pal)
 {
     const int W = panel.width();
     const int H = panel.height();
-    QImage image(panel, QImage::Format_RGB32);
-    image.fill(pal.color(QPalette::Button));
-    QPainter p(&image);
+    p.fillRect(QRect(QPoint(0, 0), panel), pal.color(QPalette::Button));
 
     const int topW = pic.top.width();
     const int leftH = pic.left.height();
@@ -91,21 +105,24 @@ QImage paintMainFrame(const QSize &panel, const FramePictures &pic, const QPalet
     const int rightW = pic.right.width();
     const int rightH = pic.right.height();
 
+    const QRect leftEdge = span(0, 11, 11, H - 3);
+    const QRect leftSource = span(0, 0, 11, leftH - 3);
+    const QRect rightEdge = span(W - 12, 43, W, H - 3);
+    const QRect rightSource = span(rightW - 12, 0, rightW, rightH - 3);
     p.drawImage(span(0, 0, 210, 11), pic.top, span(0, 0, 210, 11));
-    drawTiled(p, span(0, 11, 11, H - 3), pic.left, span(0, 0, 11, leftH - 3));
+    drawTiled(p, leftEdge, pic.left, leftSource);
     p.drawImage(span(0, H - 3, 11, H), pic.left, span(0, leftH - 3, 11, leftH));
     drawTiled(p, span(11, H - 11, W - 1, H), pic.bottom, span(0, bottomH - 11, pic.bottom.width(), bottomH));
     p.drawImage(span(W - 12, H - 11, W, H), pic.right, span(rightW - 12, rightH - 11, rightW, rightH));
     drawTiled(p, span(210, 0, W - 3, 44), pic.top, span(5, 0, topW - 5, 44));
     p.drawImage(span(W - 3, 0, W, 43), pic.top, span(topW - 3, 0, topW, 43));
-    drawTiled(p, span(W - 12, 43, W, H - 3), pic.right, span(rightW - 12, 0, rightW, rightH - 3));
+    drawTiled(p, rightEdge, pic.right, rightSource);
 
     // The separators between the left column and the text side repeat strips
-    // of the left and right edges just painted (copied alone: a copy of the
-    // whole picture would add its size to the first paint's memory).
-    p.drawImage(span(211, 44, 213, H - 11), image.copy(span(4, 44, 6, H - 11)));
-    p.drawImage(span(219, 44, 221, H - 11), image.copy(span(8, 44, 10, H - 11)));
-    p.drawImage(span(227, 44, 229, H - 11), image.copy(span(W - 10, 44, W - 8, H - 11)));
+    // of the left and right edges.
+    repeatEdgeStrip(p, 211, 44, H - 11, leftEdge, pic.left, leftSource, 4);
+    repeatEdgeStrip(p, 219, 44, H - 11, leftEdge, pic.left, leftSource, 8);
+    repeatEdgeStrip(p, 227, 44, H - 11, rightEdge, pic.right, rightSource, W - 10);
 
     const QRect banner = bannerRect(W);
     drawBox(p, span(12, 12, 209, H - 12), raised(pal));
@@ -118,7 +135,6 @@ QImage paintMainFrame(const QSize &panel, const FramePictures &pic, const QPalet
     drawBox(p, span(222, 45, 226, H - 12), raised(pal));
     drawBox(p, span(230, 45, W - 14, H - 12), raised(pal));
     drawBox(p, span(255, 70, W - 37, H - 37), sunken(pal));
-    return image;
 }
 
 } // namespace tarvo

@@ -26,10 +26,11 @@ QRect bannerRect(int panelWidth);
 // share it, so the line keeps one thickness through the banner.
 void paintRidge(QPainter &painter, const QPalette &palette, int x1, int x2, int top);
 
-// Paints the skinned frame of the lower panel (size of `panel`): the tiled
-// edge pictures, the copied separators and the raised and sunken boxes
-// around the photo, the list column, the mark box and the text area.
-// Separators copy pixels already painted, so this paints into an image.
-QImage paintMainFrame(const QSize &panel, const FramePictures &pictures, const QPalette &palette);
+// Paints the skinned frame of the lower panel (size of `panel`, from the
+// painter's origin): the tiled edge pictures, the separators that repeat
+// strips of the edges, and the raised and sunken boxes around the photo, the
+// list column, the mark box and the text area. Painted straight onto the
+// panel, so the first paint holds no second copy of it.
+void paintMainFrame(QPainter &painter, const QSize &panel, const FramePictures &pictures, const QPalette &palette);
 
 } // namespace tarvo

@@ -29,6 +29,7 @@
 #include <QMenu>
 #include <QDialog>
 #include <QTabWidget>
+#include <QPainter>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -602,9 +603,28 @@ static FramePictures colouredFramePictures()
     return pictures;
 }
 
+static QImage paintedFrame(const QSize &size, const FramePictures &pictures)
+{
+    QImage frame(size, QImage::Format_RGB32);
+    QPainter p(&frame);
+    paintMainFrame(p, size, pictures, QPalette());
+    return frame;
+}
+
+// Rows in bands of `period` alternating between two colours: a tiling in the
+// wrong phase shows.
+static QImage bandedPicture(const QSize &size, int period, const QColor &a, const QColor &b)
+{
+    QImage image(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixelColor(x, y, (y / period + x) % 2 ? a : b);
+    return image;
+}
+
 void MainWindowTest::framePiecesLandWhereTheyBelong()
 {
-    const QImage frame = paintMainFrame(QSize(800, 500), colouredFramePictures(), QPalette());
+    const QImage frame = paintedFrame(QSize(800, 500), colouredFramePictures());
     QCOMPARE(frame.pixelColor(100, 5), QColor(Qt::red));   // top-left block
     QCOMPARE(frame.pixelColor(600, 40), QColor(Qt::red));  // top edge, tiled past the picture
     QCOMPARE(frame.pixelColor(5, 300), QColor(Qt::yellow)); // left edge, tiled down
@@ -613,6 +633,21 @@ void MainWindowTest::framePiecesLandWhereTheyBelong()
     QCOMPARE(frame.pixelColor(798, 20), QColor(Qt::red));  // top-right corner
     QCOMPARE(frame.pixelColor(212, 300), QColor(Qt::yellow)); // separator copied from the left edge
     QCOMPARE(frame.pixelColor(228, 300), QColor(Qt::blue)); // separator copied from the right edge
+
+    // Each separator repeats two columns of its edge row by row, in the same
+    // phase of the edge's tiling.
+    FramePictures banded = colouredFramePictures();
+    banded.left = bandedPicture(QSize(20, 100), 7, Qt::yellow, Qt::darkYellow);
+    banded.right = bandedPicture(QSize(20, 90), 5, Qt::blue, Qt::darkBlue);
+    const int W = 760, H = 470;
+    const QImage edges = paintedFrame(QSize(W, H), banded);
+    const struct {
+        int separator, edge;
+    } strips[] = {{211, 4}, {212, 5}, {219, 8}, {220, 9}, {227, W - 10}, {228, W - 9}};
+    for (const auto &s : strips)
+        for (int y = 44; y < H - 11; ++y)
+            QVERIFY2(edges.pixelColor(s.separator, y) == edges.pixelColor(s.edge, y),
+                     qPrintable(QStringLiteral("x %1, y %2").arg(s.separator).arg(y)));
 }
 
 // The band across the top of the frame and the ridge inside the banner are one
