@@ -2,6 +2,7 @@
 #include "gui/printing/PrintFontDialog.h"
 
 #include "gui/app/Windows1252.h"
+#include "gui/dialogs/FormControls.h"
 
 #include <QFontDatabase>
 #include <QLabel>
@@ -31,28 +32,22 @@ void selectEntry(QListWidget *list, const QString &text)
 } // namespace
 
 PrintFontDialog::PrintFontDialog(DialogEnvironment &env, const printing::PrintFont &font, QWidget *parent)
-    : SkinnedDialog(env, parent), m_names(new QListWidget(this)), m_sizes(new QListWidget(this)),
-      m_preview(new QLabel(QStringLiteral("Tarvo Cocktails"), this))
+    : SkinnedDialog(env, parent)
+    , m_names(formControl<QListWidget>("Schriftnamelist", this, QRect(16, 50, 220, 130)))
+    , m_sizes(formControl<QListWidget>("Groesselist", this, QRect(250, 50, 80, 130)))
+    , m_preview(new QLabel(QStringLiteral("Tarvo Cocktails"), this))
 {
     setObjectName(QStringLiteral("TSchriftdialog"));
     setWindowTitle(QStringLiteral("Font"));
     setClientSize(380, 270);
 
-    auto *nameLabel = new QLabel(QStringLiteral("Font &name:"), this);
-    nameLabel->setGeometry(16, 32, 200, 16);
-    nameLabel->setBuddy(m_names);
-    m_names->setObjectName(QStringLiteral("Schriftnamelist"));
-    m_names->setGeometry(16, 50, 220, 130);
+    formCaption(QStringLiteral("Font &name:"), this, QRect(16, 32, 200, 16), m_names);
     for (const QString &family : QFontDatabase::families())
         if (!QFontDatabase::isPrivateFamily(family))
             m_names->addItem(family);
     selectEntry(m_names, fromWindows1252(font.name));
 
-    auto *sizeLabel = new QLabel(QStringLiteral("&Size:"), this);
-    sizeLabel->setGeometry(250, 32, 80, 16);
-    sizeLabel->setBuddy(m_sizes);
-    m_sizes->setObjectName(QStringLiteral("Groesselist"));
-    m_sizes->setGeometry(250, 50, 80, 130);
+    formCaption(QStringLiteral("&Size:"), this, QRect(250, 32, 80, 16), m_sizes);
     for (int size : kSizes)
         m_sizes->addItem(QString::number(size));
     selectEntry(m_sizes, QString::number(font.size));

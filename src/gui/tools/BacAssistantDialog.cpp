@@ -143,27 +143,18 @@ QWidget *BacAssistantDialog::buildDrinksPage()
     m_availableList = makeDrinkList("BlutListBox", page);
     m_availableList->setGeometry(0, 108, 160, 19 * kItemHeight + 4);
 
-    auto *quantity = new QLabel(QStringLiteral("&Quantity:"), page);
-    quantity->setGeometry(170, 140, 82, 14);
-    m_quantityEdit = new QLineEdit(QStringLiteral("1"), page);
-    m_quantityEdit->setObjectName(QStringLiteral("ZukaufEdit"));
+    m_quantityEdit = formControl<QLineEdit>("ZukaufEdit", page, QRect(170, 156, 50, 21));
+    m_quantityEdit->setText(QStringLiteral("1"));
     m_quantityEdit->setMaxLength(4);
-    m_quantityEdit->setGeometry(170, 156, 50, 21);
-    quantity->setBuddy(m_quantityEdit);
-    m_quantityArrows = new UpDownArrows(page);
-    m_quantityArrows->setObjectName(QStringLiteral("UpdownButton"));
-    m_quantityArrows->setGeometry(220, 156, 16, 21);
-    m_unitCombo = new QComboBox(page);
-    m_unitCombo->setObjectName(QStringLiteral("combo"));
-    m_unitCombo->setGeometry(170, 182, 82, 21);
+    formCaption(QStringLiteral("&Quantity:"), page, QRect(170, 140, 82, 14), m_quantityEdit);
+    m_quantityArrows = formControl<UpDownArrows>("UpdownButton", page, QRect(220, 156, 16, 21));
+    m_unitCombo = formControl<QComboBox>("combo", page, QRect(170, 182, 82, 21));
     m_addButton = formButton(QStringLiteral("&Add"), "hinzubutton", page, QRect(170, 214, 82, 25));
     m_removeButton = formButton(QStringLiteral("&Remove"), "entbutton", page, QRect(170, 244, 82, 25));
 
-    auto *consumed = new QLabel(QStringLiteral("&Consumed drinks:"), page);
-    consumed->setGeometry(262, 68, 152, 14);
     m_consumedList = makeDrinkList("SuffListbox", page);
     m_consumedList->setGeometry(262, 84, 152, 21 * kItemHeight + 3);
-    consumed->setBuddy(m_consumedList);
+    formCaption(QStringLiteral("&Consumed drinks:"), page, QRect(262, 68, 152, 14), m_consumedList);
 
     connect(m_searchEdit, &QLineEdit::textChanged, this, &BacAssistantDialog::searchTextChanged);
     connect(m_availableList, &QListWidget::itemClicked, this,

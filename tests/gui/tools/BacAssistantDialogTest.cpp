@@ -559,9 +559,10 @@ private slots:
         main.showCurrentAgain();
         QString headline;
         {
+            // Closed whatever it is, so that a wrong window cannot hang the run.
             ModalDriver driver([&](QWidget &w) {
-                QVERIFY(qobject_cast<QuantityCalculatorDialog *>(&w));
-                headline = control<QLabel>(w, QStringLiteral("Namelabel"))->text();
+                if (qobject_cast<QuantityCalculatorDialog *>(&w))
+                    headline = control<QLabel>(w, QStringLiteral("Namelabel"))->text();
                 static_cast<QDialog &>(w).accept();
             });
             QTest::keyClick(listOf(main)->searchEdit, Qt::Key_Q, Qt::ControlModifier);
