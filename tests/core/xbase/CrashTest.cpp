@@ -82,8 +82,10 @@ TEST(CrashTest, WriterKilledAtRandomLeavesEveryCommittedRecordIntact)
     std::mt19937 rng(20261212);
     std::set<long> appended;
     std::set<long> replaced;
+    // Sixty kills, and more on a slow machine (a sanitizer build, a loaded
+    // CI runner) until the writers got far enough to be killed mid-way.
     int rounds = 0;
-    for (; rounds < 60; ++rounds) {
+    for (; rounds < 60 || (appended.size() <= 20u && rounds < 600); ++rounds) {
         const unsigned seed = unsigned(rng());
         const std::string reports =
             runAndKill([&](int report) { writer(dir.dir(), report, seed); }, useconds_t(rng() % 3000));
