@@ -353,7 +353,9 @@ void MarkCommandsTest::ratingDialogRoundTrip()
                 if (!dialog)
                     return;
                 seenRating = dialog->rating();
-                okFocused = dialog->okButton->hasFocus();
+                // The dialog's focus widget: whether its window is already
+                // active when the driver looks depends on the machine's load.
+                okFocused = dialog->focusWidget() == dialog->okButton;
                 if (press >= 0)
                     QTest::mouseClick(dialog->ratingButtons[static_cast<std::size_t>(press)], Qt::LeftButton);
                 QTest::mouseClick(dialog->*button, Qt::LeftButton);
